@@ -1,0 +1,64 @@
+# Helpers that keep every module's CMakeLists.txt to a few lines.
+#
+# A module is one folder of sources (for example platform/engine/async) built
+# into one static library. Sources are globbed so that adding a file needs no
+# CMake edit; CONFIGURE_DEPENDS re-runs the glob on every build.
+
+set(BOOMGRID_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+# boomgrid_module(<target> [DEPS <targets...>])
+#   Builds every .cpp of the calling folder into library <target>.
+#   A folder with headers only becomes an INTERFACE library.
+function(boomgrid_module target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${target} PRIVATE ${BOOMGRID_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# boomgrid_test(<target> [DEPS <targets...>])
+#   Builds every .cpp of the calling test folder into one GoogleTest binary
+#   and registers its tests with CTest.
+function(boomgrid_test target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${BOOMGRID_WARNINGS})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    BOOMGRID_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    BOOMGRID_ASSET_DIR="${BOOMGRID_ASSET_OUT}"
+    BOOMGRID_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# boomgrid_bench(<target> [DEPS <targets...>])
+function(boomgrid_bench target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${target}*.cpp")
+  add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE ${BOOMGRID_WARNINGS})
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt.
+function(boomgrid_subdirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
