@@ -80,6 +80,9 @@ requires(sizeof...(Ts) > 0) Task<void> WhenAll(Task<Ts>... tasks) {
 /// WhenAny over tasks of any result types; yields the argument position of the first to finish.
 template <class... Ts>
 requires(sizeof...(Ts) > 0) Task<std::size_t> WhenAny(Task<Ts>... tasks) {
+    if (!(tasks.IsValid() && ...)) {
+        throw std::invalid_argument("tasks");
+    }
     return WhenAny(std::vector<Task<void>>{detail::IgnoreValue(std::move(tasks))...});
 }
 

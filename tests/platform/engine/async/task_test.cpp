@@ -148,6 +148,8 @@ TEST(TaskTest, APromiseCompletesOnlyOnce) {
         EXPECT_FALSE(promise.TrySetResult(3));
         EXPECT_FALSE(promise.TrySetException(failure));
         EXPECT_EQ(promise.GetTask().Result(), 1);
+        EXPECT_TRUE(promise.GetTask() == promise.GetTask());
+        EXPECT_FALSE(promise.GetTask() == Task<int>::FromResult(1));
     }
     {
         Promise<void> promise;
