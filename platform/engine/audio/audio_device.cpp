@@ -1,0 +1,107 @@
+#include "platform/engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
+
+#include "platform/engine/log/platform_log.h"
+
+namespace engine {
+
+namespace {
+
+struct DeviceState {
+    bool tried = false;
+    bool open = false;
+    std::uint32_t generation = 0;
+    std::deque<PlayRecord> history;
+};
+
+DeviceState& State() {
+    static DeviceState state;
+    return state;
+}
+
+}  // namespace
+
+bool AudioDevice::Open() {
+    DeviceState& state = State();
+    if (state.tried) {
+        return state.open;
+    }
+    state.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        PlatformLog::Warning(std::string("No audio device, sound is silent: ") + SDL_GetError());
+        return false;
+    }
+    // OGG support is optional: WAV clips play without it.
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        PlatformLog::Warning(std::string("Cannot open the audio mixer, sound is silent: ") + Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kMixerChannels);
+    Mix_ReserveChannels(kMusicChannel + 1);
+    Mix_GroupChannels(kMusicChannel + 1, kMixerChannels - 1, kSoundGroup);
+    state.open = true;
+    ++state.generation;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    PlatformLog::Info(std::string("Audio mixer open on driver ") + (driver ? driver : "(unknown)"));
+    return true;
+}
+
+bool AudioDevice::IsOpen() {
+    return State().open;
+}
+
+void AudioDevice::Close() {
+    DeviceState& state = State();
+    if (state.open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    state.open = false;
+    state.tried = false;
+}
+
+std::uint32_t AudioDevice::Generation() {
+    return State().generation;
+}
+
+std::vector<PlayRecord> AudioDevice::History() {
+    const auto& history = State().history;
+    return std::vector<PlayRecord>(history.begin(), history.end());
+}
+
+void AudioDevice::ClearHistory() {
+    State().history.clear();
+}
+
+void AudioDevice::Record(PlayRecord record) {
+    auto& history = State().history;
+    history.push_back(std::move(record));
+    while (history.size() > kHistoryLimit) {
+        history.pop_front();
+    }
+}
+
+float ClampVolume(float volume) {
+    if (std::isnan(volume)) {
+        return 0.0f;
+    }
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(ClampVolume(volume) * MIX_MAX_VOLUME));
+}
+
+}  // namespace engine

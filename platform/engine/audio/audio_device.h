@@ -1,0 +1,67 @@
+// The sound card as the game sees it: SDL_mixer opened once for the whole run. Without a usable
+// device (headless runs, SDL_AUDIODRIVER=dummy, a machine with no sound) the channels still keep
+// all their state and record what they start, so the game and its tests behave the same, only
+// silently.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// What kind of playback was started.
+enum class PlayKind { Music, OneShot };
+
+/// One playback a channel started, for tests and diagnostics.
+struct PlayRecord {
+    PlayKind kind;
+    std::string path;
+    /// The volume asked for (0..1). For music, the channel volume at the start, muted or not.
+    float volume;
+    /// For music: whether the channel was muted when the track started.
+    bool muted = false;
+
+    bool operator==(const PlayRecord&) const = default;
+};
+
+/// Opens and closes the mixer and keeps the record of started playbacks. Main thread only.
+class AudioDevice {
+  public:
+    /// Mixer channel kept for the looping music track; one-shot sounds never take it.
+    static constexpr int kMusicChannel = 0;
+    /// Mixer group tag of the one-shot channels (every channel but the music one).
+    static constexpr int kSoundGroup = 1;
+    /// Mixer channels in all: the music channel and the one-shot channels.
+    static constexpr int kMixerChannels = 16;
+    /// Playback records kept; older ones are dropped so a long session does not grow without end.
+    static constexpr std::size_t kHistoryLimit = 1024;
+
+    /// Opens the mixer. The first call decides: later calls answer the same result without trying
+    /// again (until Close). A device that cannot be opened is logged as a warning and the game
+    /// runs silently. True if the mixer is open.
+    static bool Open();
+    /// True while the mixer is open.
+    static bool IsOpen();
+    /// Stops everything and closes the mixer; the next Open tries again. Clips loaded while it was
+    /// open stay silent from then on.
+    static void Close();
+    /// Counts successful opens; a clip remembers the one it was loaded under.
+    static std::uint32_t Generation();
+
+    /// Playbacks started so far, oldest first (at most kHistoryLimit).
+    static std::vector<PlayRecord> History();
+    /// Forgets the recorded playbacks.
+    static void ClearHistory();
+    /// Adds a playback to the history; the channels call it whenever they start one.
+    static void Record(PlayRecord record);
+};
+
+/// A volume made safe for the mixer: clamped to 0..1, and 0 for NaN.
+float ClampVolume(float volume);
+
+/// The mixer's volume scale (0..MIX_MAX_VOLUME) for a 0..1 volume.
+int ToMixerVolume(float volume);
+
+}  // namespace engine
