@@ -1,0 +1,123 @@
+#include "platform/engine/physics/physics_body.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/engine/physics/physics_world_impl.h"
+
+namespace engine {
+
+namespace {
+
+bool IsFinite(PhysicsVec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
+
+bool PhysicsBody::IsValid() const {
+    return _world != nullptr && _world->_impl->IsLiveBody({_slot, _generation});
+}
+
+BodyType PhysicsBody::Type() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    switch (_world->_impl->LiveBody({_slot, _generation}).body->GetType()) {
+        case b2_kinematicBody:
+            return BodyType::Kinematic;
+        case b2_dynamicBody:
+            return BodyType::Dynamic;
+        default:
+            return BodyType::Static;
+    }
+}
+
+PhysicsVec2 PhysicsBody::Position() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    const b2Vec2& p = _world->_impl->LiveBody({_slot, _generation}).body->GetPosition();
+    return {p.x, p.y};
+}
+
+void PhysicsBody::SetPosition(PhysicsVec2 position) {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    b2Body* body = _world->_impl->LiveBody({_slot, _generation}).body;
+    if (!IsFinite(position)) {
+        throw std::invalid_argument("position");
+    }
+    body->SetTransform({position.x, position.y}, body->GetAngle());
+}
+
+PhysicsVec2 PhysicsBody::LinearVelocity() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    const b2Vec2& v = _world->_impl->LiveBody({_slot, _generation}).body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void PhysicsBody::SetLinearVelocity(PhysicsVec2 velocity) {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    b2Body* body = _world->_impl->LiveBody({_slot, _generation}).body;
+    if (!IsFinite(velocity)) {
+        throw std::invalid_argument("velocity");
+    }
+    body->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+bool PhysicsBody::IsEnabled() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    return _world->_impl->LiveBody({_slot, _generation}).body->IsEnabled();
+}
+
+void PhysicsBody::SetEnabled(bool enabled) {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    _world->_impl->LiveBody({_slot, _generation});
+    _world->_impl->SetEnabled(_slot, enabled);
+}
+
+PhysicsCollider PhysicsBody::AddCollider(const ColliderDef& def) {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    _world->_impl->LiveBody({_slot, _generation});
+    return _world->_impl->AddCollider(_slot, def);
+}
+
+std::vector<PhysicsCollider> PhysicsBody::Colliders() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    const BodySlot& body = _world->_impl->LiveBody({_slot, _generation});
+    std::vector<PhysicsCollider> colliders;
+    colliders.reserve(body.colliders.size());
+    for (std::uint32_t slot : body.colliders) {
+        colliders.push_back(_world->_impl->ColliderHandle(slot));
+    }
+    return colliders;
+}
+
+void PhysicsBody::SetLayer(int layer) {
+    for (PhysicsCollider& collider : Colliders()) {
+        collider.SetLayer(layer);
+    }
+}
+
+void PhysicsBody::Destroy() {
+    if (!IsValid()) {
+        return;
+    }
+    _world->_impl->DestroyBody(_slot);
+}
+
+}  // namespace engine

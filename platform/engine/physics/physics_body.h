@@ -1,0 +1,67 @@
+// A handle to one body (a Box2D body) that game code may keep and copy instead of a raw b2Body*.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/physics/physics_collider.h"
+#include "platform/engine/physics/physics_types.h"
+#include "platform/engine/physics/physics_vec2.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+/// Names one body of a PhysicsWorld. Cheap to copy and safe to keep: once the body is destroyed the
+/// handle turns invalid and is never reused for another body. Every member but IsValid, Destroy and
+/// comparison throws std::invalid_argument "body" on an invalid handle. Positions are in tiles.
+/// The world must outlive every use of the handle.
+class PhysicsBody {
+  public:
+    /// An invalid handle.
+    PhysicsBody() = default;
+
+    /// Whether the body still exists.
+    bool IsValid() const;
+    /// Static, kinematic or dynamic.
+    BodyType Type() const;
+    /// Position of the body's origin.
+    PhysicsVec2 Position() const;
+    /// Moves the body there at once (a teleport: nothing is pushed on the way). Contacts at the new
+    /// place are found at the next Step. std::invalid_argument "position" if not finite.
+    void SetPosition(PhysicsVec2 position);
+    /// Velocity in tiles per second (always zero for a static body).
+    PhysicsVec2 LinearVelocity() const;
+    /// Sets the velocity; ignored by static bodies. std::invalid_argument "velocity" if not finite.
+    void SetLinearVelocity(PhysicsVec2 velocity);
+    /// Whether it takes part in the simulation.
+    bool IsEnabled() const;
+    /// Disabling ends every contact of the body at once (both owners hear the end right after this
+    /// call returns); enabling finds its contacts again at the next Step.
+    void SetEnabled(bool enabled);
+    /// Adds a collider. std::invalid_argument naming the bad field ("size", "radius", "bevel",
+    /// "offset") for a shape that is not a proper, finite one; std::out_of_range "layer".
+    PhysicsCollider AddCollider(const ColliderDef& def);
+    /// Its colliders, oldest first.
+    std::vector<PhysicsCollider> Colliders() const;
+    /// Puts every collider of the body on `layer` (see PhysicsCollider::SetLayer).
+    void SetLayer(int layer);
+    /// Destroys the body and its colliders. Owners of colliders it was touching hear the end of
+    /// those contacts at once; its own owners hear nothing more, and calls still waiting for them
+    /// are dropped. Does nothing on an invalid handle.
+    void Destroy();
+
+    friend bool operator==(const PhysicsBody&, const PhysicsBody&) = default;
+
+  private:
+    friend class PhysicsWorld;
+    friend class PhysicsCollider;
+    PhysicsBody(PhysicsWorld* world, std::uint32_t slot, std::uint32_t generation)
+        : _world(world), _slot(slot), _generation(generation) {}
+
+    PhysicsWorld* _world = nullptr;
+    std::uint32_t _slot = 0;
+    std::uint32_t _generation = 0;
+};
+
+}  // namespace engine

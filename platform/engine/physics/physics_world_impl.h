@@ -1,0 +1,117 @@
+// Internal to the physics module: the state behind PhysicsWorld and its handles.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/engine/physics/physics_world.h"
+
+namespace engine {
+
+/// A slot number at one generation: what a handle holds, without the world.
+struct SlotRef {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+
+    friend bool operator==(const SlotRef&, const SlotRef&) = default;
+};
+
+/// One body. The slot is live while `body` is set; its generation grows each time it is freed, so
+/// handles to the old body stop matching.
+struct BodySlot {
+    b2Body* body = nullptr;
+    std::uint32_t generation = 0;
+    std::vector<std::uint32_t> colliders;
+};
+
+/// One collider. The Box2D fixture's user data holds the slot number.
+struct ColliderSlot {
+    b2Fixture* fixture = nullptr;
+    std::uint32_t generation = 0;
+    std::uint32_t body = 0;
+    int layer = 0;
+    ColliderShapeKind kind = ColliderShapeKind::Box;
+    IContactOwner* owner = nullptr;
+};
+
+enum class ContactPhase { Begin, End };
+
+/// One relayed call waiting for delivery: the owner of `receiver` hears that it began or stopped
+/// touching `other`.
+struct PendingCall {
+    SlotRef receiver;
+    SlotRef other;
+    ContactPhase phase = ContactPhase::Begin;
+    bool trigger = false;
+};
+
+/// Owns the Box2D world, the slots behind the handles and the queue of contact calls. It is the
+/// world's contact listener (which only queues) and its contact filter (which reads the layers).
+class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilter {
+  public:
+    Impl(PhysicsWorld& world, PhysicsLayers layers);
+    ~Impl() override;
+
+    const PhysicsLayers& Layers() const { return _layers; }
+    void Step(float seconds);
+
+    bool IsLiveBody(SlotRef ref) const;
+    bool IsLiveCollider(SlotRef ref) const;
+    /// The slot behind a handle; std::invalid_argument "body" / "collider" if it is gone.
+    BodySlot& LiveBody(SlotRef ref);
+    ColliderSlot& LiveCollider(SlotRef ref);
+    PhysicsBody BodyHandle(std::uint32_t slot) const;
+    PhysicsCollider ColliderHandle(std::uint32_t slot) const;
+
+    PhysicsBody CreateBody(const BodyDef& def);
+    int BodyCount() const { return _liveBodies; }
+    PhysicsCollider AddCollider(std::uint32_t bodySlot, const ColliderDef& def);
+    void SetEnabled(std::uint32_t bodySlot, bool enabled);
+    void SetLayer(std::uint32_t colliderSlot, int layer);
+    void DestroyBody(std::uint32_t bodySlot);
+    void DestroyCollider(std::uint32_t colliderSlot);
+
+    void Query(PhysicsVec2 center, PhysicsVec2 size, const OverlapQuery& query, bool stopAtFirst,
+               std::vector<PhysicsCollider>* hits, bool* found) const;
+    std::vector<PhysicsCollider> QueryPoint(PhysicsVec2 point, const OverlapQuery& query) const;
+    void ForEachCollider(const std::function<void(const DebugCollider&)>& visit) const;
+
+    // b2ContactListener: runs inside Box2D, so it only queues.
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    // b2ContactFilter: solid pairs follow the collide relation, pairs with a sensor the overlap one.
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+
+  private:
+    void Report(b2Contact* contact, ContactPhase phase);
+    /// Delivers every queued call, oldest first; calls queued meanwhile are delivered by the same loop.
+    void Flush();
+    void Deliver(const PendingCall& call);
+    /// Destroys the given colliders (and `dyingBody`, if set) through `destroyInBox2d`, settles the
+    /// queue, frees the slots and then tells the survivors that their contacts with them ended.
+    void RemoveColliders(const std::vector<std::uint32_t>& dying, const std::function<void()>& destroyInBox2d,
+                         std::optional<std::uint32_t> dyingBody);
+    void FreeCollider(std::uint32_t slot);
+
+    PhysicsWorld& _world;
+    PhysicsLayers _layers;
+    b2World _box2d;
+    std::vector<BodySlot> _bodies;
+    std::vector<std::uint32_t> _freeBodies;
+    std::vector<ColliderSlot> _colliders;
+    std::vector<std::uint32_t> _freeColliders;
+    int _liveBodies = 0;
+    std::deque<PendingCall> _pending;
+    /// Set while Box2D destroys something outside Step: its end reports are collected here.
+    std::vector<PendingCall>* _capture = nullptr;
+    bool _flushing = false;
+    /// Greater than 0 while an owner's contact call runs.
+    int _deliveryDepth = 0;
+};
+
+}  // namespace engine
