@@ -1,0 +1,152 @@
+// The game's application object: SDL, the window and renderer, the clocks and scheduler, the input
+// state and the scene manager, and the frame loop that drives them. One frame:
+//   1. SDL events are pumped into the input state (and the window's fullscreen keys);
+//   2. the persistent objects update;
+//   3. the scheduler runs next-frame callbacks, then the timers that are due;
+//   4. the current scene's behaviours update in creation order;
+//   5. the frame hooks run (tweens, routines);
+//   6. the world, UI and overlays are drawn and presented.
+// While the window is minimised or has lost focus, steps 2–5 are skipped and simulation time stands
+// still; events are still pumped and the frame is drawn again.
+//
+// With a window the frame time is real (clamped, so a stall does not become a leap) and Run() holds
+// the target frame rate. Headless — asked for, or SDL's dummy video driver already chosen, as in the
+// tests — there is no window and every frame advances simulated time by exactly the fixed frame time,
+// as fast as the CPU allows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/async/clock.h"
+#include "platform/engine/async/scheduler.h"
+#include "platform/engine/input/input_state.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/scene/scene_manager.h"
+
+namespace engine {
+
+struct AppOptions {
+    /// No window, no audio device, fixed frame time, no frame limiter.
+    bool headless = false;
+    std::string title = "Boomgrid";
+    /// Simulated seconds per headless frame.
+    double fixedFrameSeconds = 1.0 / 60.0;
+    /// Longest frame time a real frame may advance by.
+    double maxFrameSeconds = 0.1;
+    /// Frames per second Run() aims at with a window; 0 runs unlimited.
+    int targetFrameRate = 60;
+};
+
+/// Names a frame hook for removal.
+using FrameHookId = std::uint64_t;
+
+class App {
+  public:
+    /// Starts SDL and opens the window (or the off-screen renderer). Throws std::runtime_error naming
+    /// what failed. Installs its scheduler as Scheduler::Current() for its lifetime, so only one App
+    /// may exist at a time.
+    explicit App(AppOptions options = {});
+    /// Destroys the scenes (OnDestroy runs), then the renderer and window, then stops SDL.
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    /// Runs frames until Quit(); with a window, holds the target frame rate.
+    void Run();
+    /// Runs `count` frames without any waiting, or fewer if Quit() is called.
+    void RunFrames(int count);
+    /// Runs frames without waiting until `done` returns true (checked before each frame) or Quit() is
+    /// called or `maxFrames` frames have run. Returns whether `done` was satisfied.
+    bool RunUntil(const std::function<bool()>& done,
+                  std::uint64_t maxFrames = std::numeric_limits<std::uint64_t>::max());
+    /// Asks the loop to stop after the current frame (also done by closing the window).
+    void Quit() { _quitRequested = true; }
+    bool IsQuitRequested() const { return _quitRequested; }
+
+    /// Frames run so far, paused ones included.
+    std::uint64_t FrameCount() const { return _frameCount; }
+    /// Simulated time so far: the sum of the frame times of frames that were not paused.
+    double SimulatedSeconds() const { return _simulatedSeconds; }
+    /// The frame time of the last frame that was not paused.
+    float LastFrameSeconds() const { return _lastFrameSeconds; }
+    bool IsHeadless() const { return _options.headless; }
+    /// True while the window is minimised or unfocused.
+    bool IsPaused() const { return _minimised || !_focused; }
+    int TargetFrameRate() const { return _options.targetFrameRate; }
+    /// Throws std::out_of_range("fps") for a negative value.
+    void SetTargetFrameRate(int fps);
+
+    /// Adds a function run at step 5 of every unpaused frame with the frame's seconds, after the
+    /// hooks added before it.
+    FrameHookId AddFrameHook(std::function<void(float)> hook);
+    /// Removes a hook (it does not run again, even later in the current frame). True if it existed.
+    bool RemoveFrameHook(FrameHookId id);
+
+    SceneManager& Scenes() { return *_scenes; }
+    InputState& Input() { return _input; }
+    Renderer& GetRenderer() { return *_renderer; }
+    /// Null when headless.
+    Window* GetWindow() { return _window.get(); }
+    Scheduler& GetScheduler() { return _scheduler; }
+    /// Simulated time: what the scheduler, delays and timers run on.
+    IClock& SimulationClock() { return _simulationClock; }
+
+    /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
+    void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
+
+  private:
+    // Starts the SDL subsystems the app uses and stops them again, around everything else.
+    class SdlSession {
+      public:
+        explicit SdlSession(bool headless);
+        ~SdlSession();
+        SdlSession(const SdlSession&) = delete;
+        SdlSession& operator=(const SdlSession&) = delete;
+
+      private:
+        std::uint32_t _subsystems = 0;
+    };
+
+    struct FrameHook {
+        FrameHookId id;
+        std::function<void(float)> run;
+        bool removed = false;
+    };
+
+    void RunFrame();
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    void RunHooks(float dt);
+    double NextFrameSeconds();
+
+    AppOptions _options;
+    SdlSession _sdl;
+    SteadyClock _realClock;
+    ManualClock _simulationClock;
+    Scheduler _scheduler;
+    ScopedScheduler _installedScheduler;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Renderer> _renderer;
+    InputState _input;
+    // After the renderer, so that behaviours holding textures go first.
+    std::unique_ptr<SceneManager> _scenes;
+    std::vector<FrameHook> _hooks;
+    FrameHookId _lastHookId = 0;
+
+    std::uint64_t _frameCount = 0;
+    std::uint64_t _simulatedFrames = 0;
+    double _simulatedSeconds = 0.0;
+    float _lastFrameSeconds = 0.0f;
+    double _lastRealSeconds = 0.0;
+    bool _quitRequested = false;
+    bool _minimised = false;
+    bool _focused = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "platform/engine/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Renderer::Renderer(Window* window) : _window(window) {
+    // Sprites are rasterised vector art: smooth scaling looks right for them.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (_window != nullptr) {
+        _renderer =
+            SDL_CreateRenderer(_window->Native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (_renderer == nullptr) {
+            // No GPU (a remote or virtual display): the software renderer still plays fine.
+            _renderer = SDL_CreateRenderer(_window->Native(), -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (_renderer == nullptr) {
+            Fail("Cannot create renderer");
+        }
+        SDL_RenderSetLogicalSize(_renderer, LogicalWidth, LogicalHeight);
+    } else {
+        _surface =
+            SDL_CreateRGBSurfaceWithFormat(0, LogicalWidth, LogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (_surface == nullptr) {
+            Fail("Cannot create renderer");
+        }
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+        if (_renderer == nullptr) {
+            SDL_FreeSurface(_surface);
+            _surface = nullptr;
+            Fail("Cannot create renderer");
+        }
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _textures = std::make_unique<TextureCache>(_renderer);
+}
+
+Renderer::~Renderer() {
+    // Textures belong to the renderer and must go first.
+    _queue.Clear();
+    _textures.reset();
+    SDL_DestroyRenderer(_renderer);
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+}
+
+void Renderer::Paint() {
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const SDL_Rect canvas{0, 0, LogicalWidth, LogicalHeight};
+    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                           ColorByte(_background.b), 255);
+    SDL_RenderFillRect(_renderer, &canvas);
+    _queue.Draw(_renderer, _camera);
+}
+
+void Renderer::EndFrame() {
+    Paint();
+    SDL_RenderPresent(_renderer);
+}
+
+SDL_Surface* Renderer::CaptureFromTarget() {
+    // A window's back buffer is undefined after presenting, so the kept items are drawn again into a
+    // texture of the logical size, which also gives the same 1280×720 picture at any window size.
+    SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            LogicalWidth, LogicalHeight);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, LogicalWidth, LogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot != nullptr && SDL_SetRenderTarget(_renderer, target) == 0;
+    if (ok) {
+        Paint();
+        ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) ==
+             0;
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+    SDL_DestroyTexture(target);
+    if (!ok && shot != nullptr) {
+        SDL_FreeSurface(shot);
+        shot = nullptr;
+    }
+    return shot;
+}
+
+void Renderer::SaveScreenshot(const std::filesystem::path& path) {
+    const std::string file = path.string();
+    if (_surface != nullptr) {
+        // The software renderer presents into the surface itself: it holds exactly the last frame.
+        if (IMG_SavePNG(_surface, file.c_str()) != 0) {
+            throw std::runtime_error("Cannot save screenshot " + file + ": " + IMG_GetError());
+        }
+        return;
+    }
+    SDL_Surface* shot = CaptureFromTarget();
+    if (shot == nullptr) {
+        throw std::runtime_error("Cannot save screenshot " + file + ": " + SDL_GetError());
+    }
+    const int result = IMG_SavePNG(shot, file.c_str());
+    SDL_FreeSurface(shot);
+    if (result != 0) {
+        throw std::runtime_error("Cannot save screenshot " + file + ": " + IMG_GetError());
+    }
+}
+
+}  // namespace engine

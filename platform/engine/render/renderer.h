@@ -1,0 +1,71 @@
+// Owns the SDL renderer the game draws with, the frame's draw queue, the world camera and the texture
+// cache. The screen is a logical 1280×720 canvas scaled into the window and letterboxed. Without a
+// window (headless, or SDL's dummy video driver) it draws with the software renderer into a
+// 1280×720 surface, so frames and screenshots work without a display.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/render/draw_queue.h"
+#include "platform/engine/render/geometry.h"
+#include "platform/engine/render/texture_cache.h"
+#include "platform/engine/render/window.h"
+#include "platform/engine/render/world_camera.h"
+
+namespace engine {
+
+class Renderer {
+  public:
+    static constexpr int LogicalWidth = 1280;
+    static constexpr int LogicalHeight = 720;
+
+    /// Draws into `window` (which must outlive the renderer), or into an off-screen surface when
+    /// window is null. Throws std::runtime_error "Cannot create renderer: <reason>".
+    explicit Renderer(Window* window);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Native() const { return _renderer; }
+    /// True when drawing into the off-screen surface.
+    bool IsOffscreen() const { return _surface != nullptr; }
+    /// The off-screen surface holding the last presented frame; null with a window.
+    SDL_Surface* OffscreenSurface() const { return _surface; }
+
+    /// This frame's items; cleared by BeginFrame, drawn by EndFrame.
+    DrawQueue& Queue() { return _queue; }
+    WorldCamera& Camera() { return _camera; }
+    const WorldCamera& Camera() const { return _camera; }
+    TextureCache& Textures() { return *_textures; }
+
+    /// Colour of the logical canvas behind everything (the letterbox bars stay black).
+    void SetBackground(Color color) { _background = color; }
+    Color Background() const { return _background; }
+
+    /// Starts a frame: forgets the previous frame's items.
+    void BeginFrame() { _queue.Clear(); }
+    /// Clears, draws the queued items layer by layer and presents. The items stay queued until the
+    /// next BeginFrame so that the frame can be redrawn for a screenshot.
+    void EndFrame();
+
+    /// Writes the frame last presented by EndFrame to a 1280×720 PNG file. Call it between frames.
+    /// Throws std::runtime_error "Cannot save screenshot <path>: <reason>".
+    void SaveScreenshot(const std::filesystem::path& path);
+
+  private:
+    void Paint();
+    SDL_Surface* CaptureFromTarget();
+
+    Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    DrawQueue _queue;
+    WorldCamera _camera;
+    std::unique_ptr<TextureCache> _textures;
+    Color _background = Color::FromBytes(24, 28, 40);
+};
+
+}  // namespace engine

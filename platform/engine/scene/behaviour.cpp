@@ -1,0 +1,11 @@
+#include "platform/engine/scene/behaviour.h"
+
+#include "platform/engine/scene/node.h"
+
+namespace engine {
+
+Scene& Behaviour::GetScene() const {
+    return _node.GetScene();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// A component of a scene node: screens, entities and widgets are behaviours. The scene calls
+// Start() once before the first update while the node is active, Update(dt) every frame in creation
+// order (unless the behaviour opts out), Draw(queue) in the draw pass, and OnDestroy() when its node
+// is destroyed or its scene unloaded.
+#pragma once
+
+#include "platform/engine/render/draw_queue.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+
+class Behaviour {
+  public:
+    /// Attaches to `node`; made through Node::AddBehaviour, which passes the node.
+    explicit Behaviour(Node& node) : _node(node) {}
+    virtual ~Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    Node& GetNode() const { return _node; }
+    Scene& GetScene() const;
+
+    /// Runs once, before the first Update, in the first update pass in which the node is active.
+    virtual void Start() {}
+    /// Runs every frame while the node is active and updates are on; dt is the frame's seconds.
+    virtual void Update(float /*dt*/) {}
+    /// Adds this frame's draw items; runs in scene-graph order while the node is active.
+    virtual void Draw(DrawQueue& /*queue*/) {}
+    /// Runs once when the node or the scene goes away; the other nodes of the scene still exist.
+    virtual void OnDestroy() {}
+
+    /// Whether Update is called each frame (Start still runs). On by default.
+    bool ReceivesUpdates() const { return _receivesUpdates; }
+    void SetReceivesUpdates(bool receives) { _receivesUpdates = receives; }
+    bool HasStarted() const { return _started; }
+    /// True once OnDestroy has run.
+    bool IsDestroyed() const { return _destroyed; }
+
+  private:
+    friend class Scene;
+
+    Node& _node;
+    bool _receivesUpdates = true;
+    bool _started = false;
+    bool _destroyed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// One loaded screen: a tree of nodes under a root, and the behaviours attached to them, which update
+// in the order they were created. The scene manager makes scenes; tests may make their own.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/render/draw_queue.h"
+#include "platform/engine/scene/behaviour.h"
+#include "platform/engine/scene/node.h"
+
+namespace engine {
+
+class Scene {
+  public:
+    explicit Scene(std::string name);
+    /// Runs OnDestroy of every behaviour still alive, in creation order, then frees all nodes.
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    Node& Root() { return *_root; }
+    const Node& Root() const { return *_root; }
+    /// A new node under the root.
+    Node& CreateNode(std::string name = {}) { return _root->CreateChild(std::move(name)); }
+
+    /// The first live behaviour of class T in creation order, or null.
+    template <class T>
+    T* FindFirst() const {
+        for (Behaviour* behaviour : _behaviours) {
+            if (auto* found = dynamic_cast<T*>(behaviour); found != nullptr && !behaviour->IsDestroyed()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    /// Every live behaviour of class T, in creation order.
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> all;
+        for (Behaviour* behaviour : _behaviours) {
+            if (auto* found = dynamic_cast<T*>(behaviour); found != nullptr && !behaviour->IsDestroyed()) {
+                all.push_back(found);
+            }
+        }
+        return all;
+    }
+    /// Live behaviours in the scene.
+    std::size_t BehaviourCount() const { return _behaviours.size(); }
+
+    /// One update pass: in creation order, for every behaviour whose node is active, Start (once)
+    /// then Update(dt). Behaviours created during the pass wait for the next one; nodes destroyed
+    /// during it go at its end. An exception from a behaviour is written to the platform log and the
+    /// pass goes on with the next one.
+    void Update(float dt);
+    /// Calls Draw of the behaviours of every active node, parents before children, siblings in order.
+    void Draw(DrawQueue& queue);
+    /// True while Update is running.
+    bool IsUpdating() const { return _updating; }
+
+  private:
+    friend class Node;
+
+    void Register(Behaviour& behaviour);
+    void RequestDestroy(Node& node);
+    void DestroyNow(Node& node);
+    void DestroyPending();
+    void DrawNode(Node& node, DrawQueue& queue);
+
+    std::string _name;
+    std::unique_ptr<Node> _root;
+    std::vector<Behaviour*> _behaviours;
+    std::vector<Node*> _pendingDestroy;
+    bool _updating = false;
+    bool _drawing = false;
+    bool _destroying = false;
+    bool _tearingDown = false;
+};
+
+}  // namespace engine

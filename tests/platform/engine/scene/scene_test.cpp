@@ -1,0 +1,149 @@
+#include "platform/engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/log/log_capture.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes every call it receives into a shared log, tagged with its name.
+class Probe : public Behaviour {
+  public:
+    Probe(Node& node, Log& log, std::string name) : Behaviour(node), _log(log), _name(std::move(name)) {}
+    void Start() override { _log.push_back(_name + ".Start"); }
+    void Update(float) override {
+        _log.push_back(_name + ".Update");
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+    void OnDestroy() override { _log.push_back(_name + ".OnDestroy"); }
+
+    std::function<void()> onUpdate;
+
+  private:
+    Log& _log;
+    std::string _name;
+};
+
+class Other : public Behaviour {
+  public:
+    using Behaviour::Behaviour;
+};
+
+TEST(SceneTest, UpdatesInCreationOrderWithStartOnceFirst) {
+    Log log;
+    Scene scene("Test");
+    Node& late = scene.CreateNode("late");
+    Node& early = scene.CreateNode("early");
+    // Creation order, not tree order, decides.
+    auto& first = early.CreateChild().AddBehaviour<Probe>(log, "first");
+    late.AddBehaviour<Probe>(log, "second");
+    first.onUpdate = [&] { late.AddBehaviour<Probe>(log, "added"); };
+
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Start", "first.Update", "second.Start", "second.Update"}))
+        << "a behaviour added during a pass waits for the next one";
+    first.onUpdate = nullptr;
+    log.clear();
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Update", "second.Update", "added.Start", "added.Update"}));
+}
+
+TEST(SceneTest, InactiveNodesAndOptedOutBehavioursDoNotUpdate) {
+    Log log;
+    Scene scene("Test");
+    Node& parent = scene.CreateNode();
+    parent.CreateChild().AddBehaviour<Probe>(log, "hidden");
+    scene.CreateNode().AddBehaviour<Probe>(log, "quiet").SetReceivesUpdates(false);
+    parent.SetActive(false);
+
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"quiet.Start"})) << "Start waits until the node is active";
+    parent.SetActive(true);
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"quiet.Start", "hidden.Start", "hidden.Update"}));
+}
+
+TEST(SceneTest, DestroyDuringUpdateWaitsForTheEndOfThePass) {
+    Log log;
+    Scene scene("Test");
+    Node& doomed = scene.CreateNode("doomed");
+    auto& killer = scene.CreateNode().AddBehaviour<Probe>(log, "killer");
+    doomed.AddBehaviour<Probe>(log, "parent");
+    doomed.CreateChild().AddBehaviour<Probe>(log, "child");
+    scene.Update(0.1f);
+    log.clear();
+
+    killer.onUpdate = [&] {
+        doomed.Destroy();
+        EXPECT_EQ(log, (Log{"killer.Update"})) << "nothing is destroyed in the middle of a pass";
+    };
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"killer.Update", "parent.OnDestroy", "child.OnDestroy"}))
+        << "the destroyed nodes skip the rest of the pass and go at its end";
+    EXPECT_EQ(nullptr, scene.Root().FindChild("doomed"));
+    EXPECT_EQ(1u, scene.BehaviourCount());
+}
+
+TEST(SceneTest, DestroyingAParentAndItsChildInOnePassIsSafe) {
+    Log log;
+    Scene scene("Test");
+    Node& parent = scene.CreateNode();
+    Node& child = parent.CreateChild();
+    child.AddBehaviour<Probe>(log, "child");
+    auto& killer = scene.CreateNode().AddBehaviour<Probe>(log, "killer");
+    killer.onUpdate = [&] {
+        parent.Destroy();
+        child.Destroy();  // already going with its parent
+    };
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"child.Start", "child.Update", "killer.Start", "killer.Update", "child.OnDestroy"}));
+}
+
+TEST(SceneTest, FindFirstInCreationOrderOrNull) {
+    Log log;
+    Scene scene("Test");
+    EXPECT_EQ(nullptr, scene.FindFirst<Probe>());
+    auto& first = scene.CreateNode().AddBehaviour<Probe>(log, "a");
+    scene.CreateNode().AddBehaviour<Probe>(log, "b");
+    EXPECT_EQ(&first, scene.FindFirst<Probe>());
+    EXPECT_EQ(nullptr, scene.FindFirst<Other>());
+    EXPECT_EQ(2u, scene.FindAll<Probe>().size());
+}
+
+TEST(SceneTest, AThrowingBehaviourIsLoggedAndThePassGoesOn) {
+    Log log;
+    LogCapture capture;
+    Scene scene("Test");
+    auto& broken = scene.CreateNode("broken").AddBehaviour<Probe>(log, "broken");
+    scene.CreateNode().AddBehaviour<Probe>(log, "next");
+    broken.onUpdate = [] { throw std::runtime_error("boom"); };
+
+    scene.Update(0.1f);
+    EXPECT_EQ(log.back(), "next.Update");
+    EXPECT_TRUE(capture.Contains(LogKind::Exception, "boom"));
+    EXPECT_TRUE(capture.Contains(LogKind::Exception, "'broken'"));
+}
+
+TEST(SceneTest, TearDownRunsEveryOnDestroyWhileTheSceneStillExists) {
+    Log log;
+    {
+        Scene scene("Test");
+        Node& a = scene.CreateNode("a");
+        a.AddBehaviour<Probe>(log, "a");
+        scene.CreateNode().AddBehaviour<Probe>(log, "b");
+        a.CreateChild().AddBehaviour<Probe>(log, "c");
+    }
+    EXPECT_EQ(log, (Log{"a.OnDestroy", "b.OnDestroy", "c.OnDestroy"}));
+}
+
+}  // namespace
+}  // namespace engine
