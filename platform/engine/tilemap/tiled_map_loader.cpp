@@ -62,7 +62,10 @@ std::string ReadFileBytes(const fs::path& file, const std::string& what) {
         Fail("Cannot open " + what + " file " + file.string());
     }
     const uintmax_t size = fs::file_size(file, error);
-    if (error || size > TiledMapLoader::kMaxFileBytes) {
+    if (error) {
+        Fail("Cannot read " + what + " file " + file.string());
+    }
+    if (size > TiledMapLoader::kMaxFileBytes) {
         Fail("The " + what + " file " + file.string() + " is too large");
     }
     std::ifstream in(file, std::ios::binary);
