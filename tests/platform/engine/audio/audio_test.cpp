@@ -1,5 +1,7 @@
 #include <SDL_mixer.h>
 
+#include <stdlib.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,14 +22,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Tests must never play through a developer's speakers, whatever the environment says.
+void UseSilentDriver() {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 // Every behaviour must be the same with the mixer open (the dummy driver in tests) and without any
 // device; the parameter says which.
 class AudioTest : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         AudioDevice::Close();
+        UseSilentDriver();
         if (DeviceOpen()) {
-            ASSERT_TRUE(AudioDevice::Open()) << "set SDL_AUDIODRIVER=dummy";
+            ASSERT_TRUE(AudioDevice::Open());
         }
         AudioDevice::ClearHistory();
         _dir = fs::temp_directory_path() /
@@ -161,6 +169,7 @@ TEST(AudioDeviceTest, ClipsFromAClosedMixerStaySilentAfterReopening) {
         fs::temp_directory_path() / ("boomgrid-audio-reopen-" + std::to_string(::getpid()) + ".wav");
     test_support::WriteSineWav(file);
     AudioDevice::Close();
+    UseSilentDriver();
     ASSERT_TRUE(AudioDevice::Open());
     auto clip = SoundClip::Load(file, "Audio/sfx-click");
     ASSERT_NE(clip->Chunk(), nullptr);
