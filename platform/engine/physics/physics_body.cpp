@@ -41,7 +41,7 @@ PhysicsVec2 PhysicsBody::Position() const {
     return {p.x, p.y};
 }
 
-void PhysicsBody::SetPosition(PhysicsVec2 position) {
+void PhysicsBody::SetPosition(PhysicsVec2 position) const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");
     }
@@ -60,7 +60,7 @@ PhysicsVec2 PhysicsBody::LinearVelocity() const {
     return {v.x, v.y};
 }
 
-void PhysicsBody::SetLinearVelocity(PhysicsVec2 velocity) {
+void PhysicsBody::SetLinearVelocity(PhysicsVec2 velocity) const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");
     }
@@ -78,7 +78,7 @@ bool PhysicsBody::IsEnabled() const {
     return _world->_impl->LiveBody({_slot, _generation}).body->IsEnabled();
 }
 
-void PhysicsBody::SetEnabled(bool enabled) {
+void PhysicsBody::SetEnabled(bool enabled) const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");
     }
@@ -86,7 +86,7 @@ void PhysicsBody::SetEnabled(bool enabled) {
     _world->_impl->SetEnabled(_slot, enabled);
 }
 
-PhysicsCollider PhysicsBody::AddCollider(const ColliderDef& def) {
+PhysicsCollider PhysicsBody::AddCollider(const ColliderDef& def) const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");
     }
@@ -107,13 +107,13 @@ std::vector<PhysicsCollider> PhysicsBody::Colliders() const {
     return colliders;
 }
 
-void PhysicsBody::SetLayer(int layer) {
-    for (PhysicsCollider& collider : Colliders()) {
+void PhysicsBody::SetLayer(int layer) const {
+    for (const PhysicsCollider& collider : Colliders()) {
         collider.SetLayer(layer);
     }
 }
 
-void PhysicsBody::Destroy() {
+void PhysicsBody::Destroy() const {
     if (!IsValid()) {
         return;
     }

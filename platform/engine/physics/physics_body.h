@@ -12,7 +12,8 @@ namespace engine {
 
 class PhysicsWorld;
 
-/// Names one body of a PhysicsWorld. Cheap to copy and safe to keep: once the body is destroyed the
+/// Names one body of a PhysicsWorld; like a pointer, a const handle still changes what it names.
+/// Cheap to copy and safe to keep: once the body is destroyed the
 /// handle turns invalid and is never reused for another body. Every member but IsValid, Destroy and
 /// comparison throws std::invalid_argument "body" on an invalid handle. Positions are in tiles.
 /// The world must outlive every use of the handle.
@@ -29,27 +30,27 @@ class PhysicsBody {
     PhysicsVec2 Position() const;
     /// Moves the body there at once (a teleport: nothing is pushed on the way). Contacts at the new
     /// place are found at the next Step. std::invalid_argument "position" if not finite.
-    void SetPosition(PhysicsVec2 position);
+    void SetPosition(PhysicsVec2 position) const;
     /// Velocity in tiles per second (always zero for a static body).
     PhysicsVec2 LinearVelocity() const;
     /// Sets the velocity; ignored by static bodies. std::invalid_argument "velocity" if not finite.
-    void SetLinearVelocity(PhysicsVec2 velocity);
+    void SetLinearVelocity(PhysicsVec2 velocity) const;
     /// Whether it takes part in the simulation.
     bool IsEnabled() const;
     /// Disabling ends every contact of the body at once (both owners hear the end right after this
     /// call returns); enabling finds its contacts again at the next Step.
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) const;
     /// Adds a collider. std::invalid_argument naming the bad field ("size", "radius", "bevel",
     /// "offset") for a shape that is not a proper, finite one; std::out_of_range "layer".
-    PhysicsCollider AddCollider(const ColliderDef& def);
+    PhysicsCollider AddCollider(const ColliderDef& def) const;
     /// Its colliders, oldest first.
     std::vector<PhysicsCollider> Colliders() const;
     /// Puts every collider of the body on `layer` (see PhysicsCollider::SetLayer).
-    void SetLayer(int layer);
+    void SetLayer(int layer) const;
     /// Destroys the body and its colliders. Owners of colliders it was touching hear the end of
     /// those contacts at once; its own owners hear nothing more, and calls still waiting for them
     /// are dropped. Does nothing on an invalid handle.
-    void Destroy();
+    void Destroy() const;
 
     friend bool operator==(const PhysicsBody&, const PhysicsBody&) = default;
 

@@ -25,7 +25,7 @@ int PhysicsCollider::Layer() const {
     return _world->_impl->LiveCollider({_slot, _generation}).layer;
 }
 
-void PhysicsCollider::SetLayer(int layer) {
+void PhysicsCollider::SetLayer(int layer) const {
     if (_world == nullptr) {
         throw std::invalid_argument("collider");
     }
@@ -54,14 +54,14 @@ IContactOwner* PhysicsCollider::Owner() const {
     return _world->_impl->LiveCollider({_slot, _generation}).owner;
 }
 
-void PhysicsCollider::SetOwner(IContactOwner* owner) {
+void PhysicsCollider::SetOwner(IContactOwner* owner) const {
     if (_world == nullptr) {
         throw std::invalid_argument("collider");
     }
     _world->_impl->LiveCollider({_slot, _generation}).owner = owner;
 }
 
-void PhysicsCollider::Destroy() {
+void PhysicsCollider::Destroy() const {
     if (!IsValid()) {
         return;
     }

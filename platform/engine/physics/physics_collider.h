@@ -11,7 +11,8 @@ class IContactOwner;
 class PhysicsBody;
 class PhysicsWorld;
 
-/// Names one collider of a PhysicsWorld. It stays cheap to copy and safe to keep: once the collider
+/// Names one collider of a PhysicsWorld; like a pointer, a const handle still changes what it names.
+/// It stays cheap to copy and safe to keep: once the collider
 /// (or its body) is destroyed the handle turns invalid and is never reused for another collider.
 /// Every member but IsValid, Destroy and comparison throws std::invalid_argument "collider" on an
 /// invalid handle. The world must outlive every use of the handle.
@@ -28,7 +29,7 @@ class PhysicsCollider {
     int Layer() const;
     /// Moves it to another layer at once: contacts the new layer forbids end, and ones it allows
     /// begin, at the next Step. std::out_of_range "layer" for an unknown number.
-    void SetLayer(int layer);
+    void SetLayer(int layer) const;
     /// Whether it is a sensor (trigger).
     bool IsSensor() const;
     /// What kind of outline it has.
@@ -36,10 +37,10 @@ class PhysicsCollider {
     /// Who hears its contacts (may be null).
     IContactOwner* Owner() const;
     /// Changes who hears its contacts from now on; calls already waiting go to the new owner.
-    void SetOwner(IContactOwner* owner);
+    void SetOwner(IContactOwner* owner) const;
     /// Destroys the collider. Owners of colliders it was touching hear the end of those contacts
     /// at once; its own owner hears nothing more. Does nothing on an invalid handle.
-    void Destroy();
+    void Destroy() const;
 
     friend bool operator==(const PhysicsCollider&, const PhysicsCollider&) = default;
 

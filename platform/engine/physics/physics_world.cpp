@@ -336,12 +336,10 @@ void PhysicsWorld::Impl::SetLayer(std::uint32_t colliderSlot, int layer) {
     _layers.NameOf(layer);  // throws out_of_range "layer"
     ColliderSlot& collider = _colliders[colliderSlot];
     collider.layer = layer;
-    // Refiltering makes the next collision pass drop contacts the new layer forbids. Pairs it now
-    // allows would only be looked for at the end of the next step, one step too late for a wall the
-    // hero is walking into; re-placing the body where it is makes Box2D look for them first.
+    // Refiltering makes the next collision pass drop the contacts the new layer forbids; pairs it
+    // now allows are found during that step, and continuous collision keeps a hero that just lost
+    // its pass from tunnelling into the wall.
     collider.fixture->SetFilterData(FilterFor(_layers, layer));
-    b2Body* body = collider.fixture->GetBody();
-    body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 void PhysicsWorld::Impl::DestroyBody(std::uint32_t bodySlot) {

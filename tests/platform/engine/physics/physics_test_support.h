@@ -42,6 +42,17 @@ class Recorder : public IContactOwner {
         return out;
     }
 
+    /// What was heard about colliders of `other` only.
+    std::vector<std::string> WhatWith(const IContactOwner* other) const {
+        std::vector<std::string> out;
+        for (const Heard& h : heard) {
+            if (h.otherOwner == other) {
+                out.push_back(h.what);
+            }
+        }
+        return out;
+    }
+
     std::vector<Heard> heard;
     std::function<void(const std::string& what, const Contact& contact)> react;
 
