@@ -33,13 +33,13 @@ function(boomgrid_test target)
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${BOOMGRID_WARNINGS})
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} boomgrid_test_main GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     BOOMGRID_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     BOOMGRID_ASSET_DIR="${BOOMGRID_ASSET_OUT}"
     BOOMGRID_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  # The shared main() (tests/support/test_main.cpp) selects SDL's dummy video and audio drivers.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # boomgrid_bench(<target> [DEPS <targets...>])

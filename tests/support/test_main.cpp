@@ -1,0 +1,12 @@
+// The main() of every test binary: tests never open a real window or sound card, whichever way
+// they are started (ctest, the binary by hand, a debugger).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
