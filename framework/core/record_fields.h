@@ -32,12 +32,21 @@ struct Field {
     Member Record::*member;
 };
 
+/// Lets `Field{"name", &Record::member}` deduce both types (not every compiler we build with
+/// deduces them for aggregates by itself).
+template <class Record, class Member>
+Field(std::string_view, Member Record::*) -> Field<Record, Member>;
+
 /// One value of an enumeration and the name it is stored under as a map key.
 template <class Enum>
 struct EnumName {
     Enum value;
     std::string_view name;
 };
+
+/// Lets `EnumName{Enum::Value, "Value"}` deduce the enumeration.
+template <class Enum>
+EnumName(Enum, std::string_view) -> EnumName<Enum>;
 
 /// A record type: it lists its stored members in a static `Fields` tuple.
 template <class T>
