@@ -96,9 +96,9 @@ void App::SetTargetFrameRate(int fps) {
     _options.targetFrameRate = fps;
 }
 
-void App::Run() {
+void App::Run(const std::function<bool()>& keepGoing) {
     double deadline = _realClock.NowSeconds();
-    while (!_quitRequested) {
+    while (!_quitRequested && (!keepGoing || keepGoing())) {
         RunFrame();
         if (_options.headless || _options.targetFrameRate == 0) {
             continue;

@@ -57,8 +57,9 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    /// Runs frames until Quit(); with a window, holds the target frame rate.
-    void Run();
+    /// Runs frames until Quit() or until `keepGoing` (checked before each frame) returns false; with a
+    /// window, holds the target frame rate.
+    void Run(const std::function<bool()>& keepGoing = {});
     /// Runs `count` frames without any waiting, or fewer if Quit() is called.
     void RunFrames(int count);
     /// Runs frames without waiting until `done` returns true (checked before each frame) or Quit() is

@@ -61,8 +61,10 @@ void DrawShape(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 s
     if (item.kind == DrawKind::FilledRect && item.rotation == 0.0f) {
         // The common case of panels and bars: an exact axis-aligned fill.
         const SDL_FRect rect{center.x - half.x, center.y - half.y, half.x * 2.0f, half.y * 2.0f};
+        SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &rect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return;
     }
 

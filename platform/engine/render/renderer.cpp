@@ -57,12 +57,22 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Paint() {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    const SDL_Rect canvas{0, 0, LogicalWidth, LogicalHeight};
-    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                           ColorByte(_background.b), 255);
-    SDL_RenderFillRect(_renderer, &canvas);
+    // Opaque fills without blending: the software renderer's blended fill is many times slower.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    if (_window != nullptr) {
+        // The letterbox bars are black; the logical canvas gets the background colour.
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        const SDL_Rect canvas{0, 0, LogicalWidth, LogicalHeight};
+        SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                               ColorByte(_background.b), 255);
+        SDL_RenderFillRect(_renderer, &canvas);
+    } else {
+        // Off screen the canvas is the whole surface.
+        SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                               ColorByte(_background.b), 255);
+        SDL_RenderClear(_renderer);
+    }
     _queue.Draw(_renderer, _camera);
 }
 

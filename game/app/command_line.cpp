@@ -1,0 +1,143 @@
+#include "game/app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+// Seconds must be real numbers of time: CLI11's range checks let "nan" and "inf" through.
+const CLI::Validator Seconds(
+    [](std::string& text) -> std::string {
+        double value = 0.0;
+        if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0) {
+            return "Value " + text + " is not a number of seconds (0 or more)";
+        }
+        return {};
+    },
+    "");
+
+// The data folder may not exist yet, but it must not be a file.
+const CLI::Validator Folder(
+    [](std::string& text) -> std::string {
+        std::error_code error;
+        if (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error)) {
+            return "Path " + text + " is a file, not a folder";
+        }
+        return {};
+    },
+    "");
+
+// An existing file, without CLI11's extra ":FILE" in the help text.
+CLI::Validator InputFile() {
+    return CLI::Validator(CLI::ExistingFile).description("");
+}
+
+CLI::Validator LevelIndex() {
+    return CLI::Validator(CLI::Range(0, std::numeric_limits<int>::max())).description("");
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineOptions options;
+    CLI::App cli("Boomgrid: plant bombs, clear the blocks, beat the monsters and find the exit.", "boomgrid");
+
+    std::string dataDir;
+    std::uint32_t seed = 0;
+    int level = 0;
+    std::string levelConfig;
+    double maxSeconds = 0.0;
+    std::string report;
+    std::string screenshot;
+    std::string demo;
+    std::string checkMap;
+
+    cli.add_flag("--headless", options.headless,
+                 "No window and no sound; simulated time runs as fast as it can");
+    auto* dataDirOption =
+        cli.add_option("--data-dir", dataDir, "Where saves and logs live")->type_name("DIR")->check(Folder);
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the shared random source")->type_name("N");
+    auto* levelOption =
+        cli.add_option("--level", level, "Start level index N directly")->type_name("N")->check(LevelIndex());
+    auto* levelConfigOption = cli.add_option("--level-config", levelConfig,
+                                             "Play a level configuration that is not in the campaign")
+                                  ->type_name("FILE")
+                                  ->check(InputFile());
+    levelOption->excludes(levelConfigOption);
+    cli.add_flag("--autoplay", options.autoplay, "A bot plays");
+    auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after S simulated seconds")
+                                 ->type_name("S")
+                                 ->check(Seconds);
+    auto* reportOption =
+        cli.add_option("--report", report, "Write a JSON report of the run")->type_name("FILE");
+    auto* screenshotOption =
+        cli.add_option("--screenshot", screenshot, "Write a PNG of the frame shown at --at-seconds")
+            ->type_name("FILE");
+    cli.add_option("--at-seconds", options.atSeconds,
+                   "Simulated time of the screenshot (default 0: the first frame)")
+        ->type_name("S")
+        ->check(Seconds)
+        ->needs(screenshotOption);
+    cli.add_option("--log-level", options.logLevel, "Least severe log entries written (default info)")
+        ->type_name("LEVEL")
+        ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+    auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")->type_name("NAME");
+    auto* checkMapOption = cli.add_option("--check-map", checkMap, "Check a Tiled map for level authors")
+                               ->type_name("FILE")
+                               ->check(InputFile());
+
+    // CLI11 takes its argument list last-first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, cli.help()};
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, 2,
+                std::string("boomgrid: ") + error.what() + "\nRun with --help for more information."};
+    }
+
+    if (*dataDirOption) {
+        options.dataDir = dataDir;
+    }
+    if (*seedOption) {
+        options.seed = seed;
+    }
+    if (*levelOption) {
+        options.level = level;
+    }
+    if (*levelConfigOption) {
+        options.levelConfig = levelConfig;
+    }
+    if (*maxSecondsOption) {
+        options.maxSeconds = maxSeconds;
+    }
+    if (*reportOption) {
+        options.report = report;
+    }
+    if (*screenshotOption) {
+        options.screenshot = screenshot;
+    }
+    if (*demoOption) {
+        options.demo = demo;
+    }
+    if (*checkMapOption) {
+        options.checkMap = checkMap;
+    }
+    return {options, 0, {}};
+}
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    return ParseCommandLine(arguments);
+}
+
+}  // namespace game

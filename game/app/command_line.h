@@ -1,0 +1,55 @@
+// The options of the boomgrid program, parsed from its command line. Options that nothing uses yet
+// are still accepted and kept, so scripts written for later builds keep working.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct CommandLineOptions {
+    /// No window and no sound; simulated time runs as fast as it can.
+    bool headless = false;
+    /// Where saves and logs live; empty for the default folder.
+    std::optional<std::filesystem::path> dataDir;
+    /// Seed of the shared random source.
+    std::optional<std::uint32_t> seed;
+    /// Level index to start directly.
+    std::optional<int> level;
+    /// A level configuration file to play instead of the campaign's.
+    std::optional<std::filesystem::path> levelConfig;
+    /// A bot plays.
+    bool autoplay = false;
+    /// Stop after this many simulated seconds.
+    std::optional<double> maxSeconds;
+    /// Where to write the JSON report of the run.
+    std::optional<std::filesystem::path> report;
+    /// Where to write a PNG of the frame shown at `atSeconds`.
+    std::optional<std::filesystem::path> screenshot;
+    /// Simulated time of the screenshot (0: the first frame).
+    double atSeconds = 0.0;
+    /// One of "error", "warning", "info", "debug".
+    std::string logLevel = "info";
+    /// A developer demo scene to open.
+    std::optional<std::string> demo;
+    /// A Tiled map to check for level authors.
+    std::optional<std::filesystem::path> checkMap;
+};
+
+/// What parsing decided: run the game with `options`, or stop at once with `exitCode` after printing
+/// `message` (the help text on standard output for exit code 0, an error on standard error otherwise).
+struct CommandLineResult {
+    std::optional<CommandLineOptions> options;
+    int exitCode = 0;
+    std::string message;
+};
+
+/// Parses the arguments after the program name.
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+/// Parses main()'s arguments.
+CommandLineResult ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "platform/engine/app/app.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/async/delay.h"
+#include "platform/engine/log/log_capture.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Records in a shared log when its frame steps reach it.
+class Step : public Behaviour {
+  public:
+    Step(Node& node, Log& log, std::string name) : Behaviour(node), _log(log), _name(std::move(name)) {}
+    void Update(float) override { _log.push_back(_name); }
+    void Draw(DrawQueue&) override { _log.push_back(_name + " draw"); }
+
+  private:
+    Log& _log;
+    std::string _name;
+};
+
+void PushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
+}
+
+class AppTest : public testing::Test {
+  protected:
+    AppTest() : app(AppOptions{.headless = true}) {
+        app.Scenes().Register("Empty", [](Scene&) {});
+        app.Scenes().LoadScene("Empty");
+    }
+
+    App app;
+};
+
+TEST_F(AppTest, OneFrameRunsItsStepsInOrder) {
+    Log log;
+    app.Scenes().Register("Probe",
+                          [&](Scene& scene) { scene.CreateNode().AddBehaviour<Step>(log, "scene"); });
+    app.Scenes().LoadScene("Probe");
+    app.Scenes().Persistent().CreateChild().AddBehaviour<Step>(log, "persistent");
+    app.RunFrames(1);  // both behaviours have started
+    log.clear();
+
+    app.GetScheduler().OnNextFrame([&] { log.push_back("next frame"); });
+    app.GetScheduler().After(0.0, [&] { log.push_back("timer"); });
+    app.AddFrameHook([&](float) { log.push_back("hook"); });
+    app.Input().InjectKeyDown(SDL_SCANCODE_SPACE);
+    app.GetScheduler().OnNextFrame(
+        [&] { log.push_back(app.Input().IsKeyPressed(SDL_SCANCODE_SPACE) ? "input ready" : "input late"); });
+    app.RunFrames(1);
+
+    EXPECT_EQ(log, (Log{"persistent", "next frame", "input ready", "timer", "scene", "hook", "scene draw",
+                        "persistent draw"}));
+}
+
+TEST_F(AppTest, HeadlessFramesAdvanceExactlyOneSixtiethOfASecond) {
+    std::vector<float> frameTimes;
+    app.AddFrameHook([&](float dt) { frameTimes.push_back(dt); });
+    Task<void> second = [&]() -> Task<void> { co_await Delay(1000); }();
+
+    app.RunFrames(59);
+    EXPECT_FALSE(second.IsDone());
+    app.RunFrames(1);
+    EXPECT_TRUE(second.IsDone()) << "a one-second delay ends on frame 60";
+    EXPECT_EQ(1.0, app.SimulatedSeconds());
+    EXPECT_EQ(1.0, app.SimulationClock().NowSeconds());
+    EXPECT_EQ(60u, app.FrameCount());
+    for (float dt : frameTimes) {
+        ASSERT_FLOAT_EQ(1.0f / 60.0f, dt);
+    }
+}
+
+TEST_F(AppTest, LosingFocusOrMinimisingStopsSimulatedTime) {
+    Log log;
+    app.Scenes().Persistent().CreateChild().AddBehaviour<Step>(log, "persistent");
+    int hooks = 0;
+    app.AddFrameHook([&](float) { ++hooks; });
+    app.RunFrames(1);
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    app.RunFrames(10);
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(1, hooks);
+    EXPECT_EQ(11u, app.FrameCount()) << "frames still run and draw";
+    EXPECT_DOUBLE_EQ(1.0 / 60.0, app.SimulatedSeconds());
+    EXPECT_EQ("persistent draw", log.back());
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    app.RunFrames(5);
+    EXPECT_EQ(1, hooks);
+
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    app.RunFrames(1);
+    EXPECT_FALSE(app.IsPaused());
+    EXPECT_EQ(2, hooks);
+    EXPECT_DOUBLE_EQ(2.0 / 60.0, app.SimulatedSeconds());
+}
+
+TEST_F(AppTest, FocusLossReleasesHeldKeys) {
+    app.Input().InjectKeyDown(SDL_SCANCODE_RIGHT);
+    app.RunFrames(1);
+    ASSERT_TRUE(app.Input().IsKeyHeld(SDL_SCANCODE_RIGHT));
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    app.RunFrames(1);
+    EXPECT_FALSE(app.Input().IsKeyHeld(SDL_SCANCODE_RIGHT));
+}
+
+TEST_F(AppTest, HooksCanBeRemovedAndAThrowingHookDoesNotStopTheFrame) {
+    LogCapture capture;
+    int counted = 0;
+    FrameHookId broken = app.AddFrameHook([](float) { throw std::runtime_error("tween target gone"); });
+    FrameHookId counter = app.AddFrameHook([&](float) { ++counted; });
+    app.RunFrames(2);
+    EXPECT_EQ(2, counted);
+    EXPECT_TRUE(capture.Contains(LogKind::Exception, "tween target gone"));
+
+    EXPECT_TRUE(app.RemoveFrameHook(counter));
+    EXPECT_FALSE(app.RemoveFrameHook(counter));
+    EXPECT_TRUE(app.RemoveFrameHook(broken));
+    app.RunFrames(1);
+    EXPECT_EQ(2, counted);
+}
+
+TEST_F(AppTest, RunUntilStopsAtThePredicateOrTheFrameLimitAndQuitStopsEverything) {
+    EXPECT_TRUE(app.RunUntil([&] { return app.SimulatedSeconds() >= 0.5; }));
+    EXPECT_EQ(30u, app.FrameCount());
+    EXPECT_FALSE(app.RunUntil([] { return false; }, 10));
+    EXPECT_EQ(40u, app.FrameCount());
+
+    app.AddFrameHook([&](float) { app.Quit(); });
+    app.RunFrames(100);
+    EXPECT_EQ(41u, app.FrameCount());
+    app.Run();  // returns at once
+    EXPECT_EQ(41u, app.FrameCount());
+}
+
+TEST_F(AppTest, ScreenshotOfAHeadlessFrameIsALogicalSizePng) {
+    app.RunFrames(3);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "boomgrid_app_test_shot.png";
+    app.SaveScreenshot(file.string());
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(nullptr, shot) << IMG_GetError();
+    EXPECT_EQ(1280, shot->w);
+    EXPECT_EQ(720, shot->h);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace engine
