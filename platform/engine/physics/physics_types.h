@@ -67,7 +67,8 @@ struct ColliderDef {
     int layer = 0;
     /// A sensor (trigger) overlaps and reports contacts but never pushes anything.
     bool sensor = false;
-    /// Who hears this collider's contacts; may be null, and may be changed later.
+    /// Who hears this collider's contacts; may be null, and may be changed later. It must outlive
+    /// the collider, or be replaced with PhysicsCollider::SetOwner(nullptr) before it goes.
     IContactOwner* owner = nullptr;
     float density = 1.0f;
     /// No friction by default, so a hero pressed against a wall still slides along it.

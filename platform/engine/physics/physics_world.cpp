@@ -180,19 +180,19 @@ int PhysicsWorld::BodyCount() const {
 
 std::vector<PhysicsCollider> PhysicsWorld::OverlapBox(PhysicsVec2 center, PhysicsVec2 size,
                                                       const OverlapQuery& query) const {
-    std::vector<PhysicsCollider> hits;
-    _impl->Query(center, size, query, false, &hits, nullptr);
-    return hits;
+    std::vector<b2Fixture*> hits;
+    _impl->QueryBox(center, size, query, &hits);
+    return _impl->Handles(hits);
 }
 
 bool PhysicsWorld::AnyOverlapBox(PhysicsVec2 center, PhysicsVec2 size, const OverlapQuery& query) const {
-    bool found = false;
-    _impl->Query(center, size, query, true, nullptr, &found);
-    return found;
+    return _impl->QueryBox(center, size, query, nullptr);
 }
 
 std::vector<PhysicsCollider> PhysicsWorld::OverlapPoint(PhysicsVec2 point, const OverlapQuery& query) const {
-    return _impl->QueryPoint(point, query);
+    std::vector<b2Fixture*> hits;
+    _impl->QueryPoint(point, query, &hits);
+    return _impl->Handles(hits);
 }
 
 void PhysicsWorld::ForEachCollider(const std::function<void(const DebugCollider&)>& visit) const {
@@ -362,8 +362,9 @@ void PhysicsWorld::Impl::DestroyCollider(std::uint32_t colliderSlot) {
 void PhysicsWorld::Impl::RemoveColliders(const std::vector<std::uint32_t>& dying,
                                          const std::function<void()>& destroyInBox2d,
                                          std::optional<std::uint32_t> dyingBody) {
-    // Box2D ends the dying colliders' contacts while destroying them; collect those ends instead of
-    // queuing them, because they must be told before the dying colliders' slots are freed.
+    // Box2D ends the dying colliders' contacts while destroying them. Those ends are kept apart from
+    // the queue: the survivors hear them as soon as the destroy is done, while the dying owner still
+    // exists for them to look at, and the dying owner hears none of them.
     std::vector<PendingCall> reported;
     _capture = &reported;
     destroyInBox2d();
@@ -521,34 +522,41 @@ void PhysicsWorld::Impl::Deliver(const PendingCall& call) {
 
 namespace {
 
-// Collects the colliders whose outline really meets the query shape (Box2D's tree only compares
-// fattened bounding boxes).
+// Keeps the colliders whose outline really meets the query shape (Box2D's tree only compares
+// fattened bounding boxes). With no list to fill it stops at the first one.
+template <class Test>
 class OverlapCollector final : public b2QueryCallback {
   public:
-    using Test = std::function<bool(b2Fixture*)>;
-
-    OverlapCollector(Test test, bool stopAtFirst) : _test(std::move(test)), _stopAtFirst(stopAtFirst) {}
+    OverlapCollector(Test test, std::vector<b2Fixture*>* hits) : _test(std::move(test)), _hits(hits) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
         if (!_test(fixture)) {
             return true;
         }
-        _hits.push_back(fixture);
-        return !_stopAtFirst;
+        found = true;
+        if (_hits == nullptr) {
+            return false;
+        }
+        _hits->push_back(fixture);
+        return true;
     }
 
-    const std::vector<b2Fixture*>& Hits() const { return _hits; }
+    bool found = false;
 
   private:
     Test _test;
-    bool _stopAtFirst;
-    std::vector<b2Fixture*> _hits;
+    std::vector<b2Fixture*>* _hits;
 };
 
 }  // namespace
 
-void PhysicsWorld::Impl::Query(PhysicsVec2 center, PhysicsVec2 size, const OverlapQuery& query,
-                               bool stopAtFirst, std::vector<PhysicsCollider>* hits, bool* found) const {
+bool PhysicsWorld::Impl::Passes(b2Fixture* fixture, const OverlapQuery& query) const {
+    const ColliderSlot& collider = _colliders[fixture->GetUserData().pointer];
+    return (query.layers & LayerBit(collider.layer)) != 0 && (query.includeSensors || !fixture->IsSensor());
+}
+
+bool PhysicsWorld::Impl::QueryBox(PhysicsVec2 center, PhysicsVec2 size, const OverlapQuery& query,
+                                  std::vector<b2Fixture*>* hits) const {
     if (!IsFinite(center)) {
         throw std::invalid_argument("center");
     }
@@ -557,58 +565,40 @@ void PhysicsWorld::Impl::Query(PhysicsVec2 center, PhysicsVec2 size, const Overl
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
     b2Transform boxTransform;
     boxTransform.Set(ToB2(center), 0.0f);
-
-    OverlapCollector collector(
-        [&](b2Fixture* fixture) {
-            const ColliderSlot& collider = _colliders[fixture->GetUserData().pointer];
-            if ((query.layers & LayerBit(collider.layer)) == 0 ||
-                (fixture->IsSensor() && !query.includeSensors)) {
-                return false;
-            }
-            return b2TestOverlap(&box, 0, fixture->GetShape(), 0, boxTransform,
-                                 fixture->GetBody()->GetTransform());
-        },
-        stopAtFirst);
+    auto test = [&](b2Fixture* fixture) {
+        return Passes(fixture, query) && b2TestOverlap(&box, 0, fixture->GetShape(), 0, boxTransform,
+                                                       fixture->GetBody()->GetTransform());
+    };
+    OverlapCollector<decltype(test)> collector(test, hits);
     b2AABB aabb;
     aabb.lowerBound = ToB2(center - size * 0.5f);
     aabb.upperBound = ToB2(center + size * 0.5f);
     _box2d.QueryAABB(&collector, aabb);
-
-    if (found != nullptr) {
-        *found = !collector.Hits().empty();
-    }
-    if (hits != nullptr) {
-        for (b2Fixture* fixture : collector.Hits()) {
-            hits->push_back(ColliderHandle(static_cast<std::uint32_t>(fixture->GetUserData().pointer)));
-        }
-    }
+    return collector.found;
 }
 
-std::vector<PhysicsCollider> PhysicsWorld::Impl::QueryPoint(PhysicsVec2 point,
-                                                            const OverlapQuery& query) const {
+bool PhysicsWorld::Impl::QueryPoint(PhysicsVec2 point, const OverlapQuery& query,
+                                    std::vector<b2Fixture*>* hits) const {
     if (!IsFinite(point)) {
         throw std::invalid_argument("point");
     }
     const b2Vec2 p = ToB2(point);
-    OverlapCollector collector(
-        [&](b2Fixture* fixture) {
-            const ColliderSlot& collider = _colliders[fixture->GetUserData().pointer];
-            if ((query.layers & LayerBit(collider.layer)) == 0 ||
-                (fixture->IsSensor() && !query.includeSensors)) {
-                return false;
-            }
-            return fixture->TestPoint(p);
-        },
-        false);
+    auto test = [&](b2Fixture* fixture) { return Passes(fixture, query) && fixture->TestPoint(p); };
+    OverlapCollector<decltype(test)> collector(test, hits);
     b2AABB aabb;
     aabb.lowerBound = p;
     aabb.upperBound = p;
     _box2d.QueryAABB(&collector, aabb);
-    std::vector<PhysicsCollider> hits;
-    for (b2Fixture* fixture : collector.Hits()) {
-        hits.push_back(ColliderHandle(static_cast<std::uint32_t>(fixture->GetUserData().pointer)));
+    return collector.found;
+}
+
+std::vector<PhysicsCollider> PhysicsWorld::Impl::Handles(const std::vector<b2Fixture*>& fixtures) const {
+    std::vector<PhysicsCollider> handles;
+    handles.reserve(fixtures.size());
+    for (b2Fixture* fixture : fixtures) {
+        handles.push_back(ColliderHandle(static_cast<std::uint32_t>(fixture->GetUserData().pointer)));
     }
-    return hits;
+    return handles;
 }
 
 void PhysicsWorld::Impl::ForEachCollider(const std::function<void(const DebugCollider&)>& visit) const {

@@ -76,9 +76,11 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
     void DestroyBody(std::uint32_t bodySlot);
     void DestroyCollider(std::uint32_t colliderSlot);
 
-    void Query(PhysicsVec2 center, PhysicsVec2 size, const OverlapQuery& query, bool stopAtFirst,
-               std::vector<PhysicsCollider>* hits, bool* found) const;
-    std::vector<PhysicsCollider> QueryPoint(PhysicsVec2 point, const OverlapQuery& query) const;
+    /// Finds the colliders meeting a box or a point; fills `hits` if given, else stops at the first.
+    bool QueryBox(PhysicsVec2 center, PhysicsVec2 size, const OverlapQuery& query,
+                  std::vector<b2Fixture*>* hits) const;
+    bool QueryPoint(PhysicsVec2 point, const OverlapQuery& query, std::vector<b2Fixture*>* hits) const;
+    std::vector<PhysicsCollider> Handles(const std::vector<b2Fixture*>& fixtures) const;
     void ForEachCollider(const std::function<void(const DebugCollider&)>& visit) const;
 
     // b2ContactListener: runs inside Box2D, so it only queues.
@@ -97,6 +99,7 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
     void RemoveColliders(const std::vector<std::uint32_t>& dying, const std::function<void()>& destroyInBox2d,
                          std::optional<std::uint32_t> dyingBody);
     void FreeCollider(std::uint32_t slot);
+    bool Passes(b2Fixture* fixture, const OverlapQuery& query) const;
 
     PhysicsWorld& _world;
     PhysicsLayers _layers;

@@ -264,6 +264,25 @@ TEST_F(PhysicsContactsTest, DestroyingABodyTellsOnlyTheSurvivorsAndInvalidatesIt
     EXPECT_FALSE(next == monster);
 }
 
+// A pooled block takes a new size by swapping its collider; the body stays and so do its handles.
+TEST_F(PhysicsContactsTest, DestroyingOneColliderEndsItsContactsAndKeepsTheBody) {
+    Recorder monsterOwner, blockOwner;
+    Monster({0, 0}, &monsterOwner);
+    PhysicsBody bomb = Trigger({0, 0}, &blockOwner);
+    world.Step(kStep);
+
+    bomb.Colliders()[0].Destroy();
+
+    EXPECT_THAT(monsterOwner.What(), ElementsAre("trigger begin", "trigger end"));
+    EXPECT_THAT(blockOwner.What(), ElementsAre("trigger begin"));
+    EXPECT_TRUE(bomb.IsValid());
+    EXPECT_TRUE(bomb.Colliders().empty());
+    bomb.AddCollider(
+        {.shape = BoxShape{.size = {2, 1}}, .layer = Layer("Trigger"), .sensor = true, .owner = &blockOwner});
+    world.Step(kStep);
+    EXPECT_THAT(blockOwner.What(), ElementsAre("trigger begin", "trigger begin"));
+}
+
 // Whichever side of a fresh contact hears it first destroys the other: the other's queued call is
 // dropped, and the first hears the contact end.
 TEST_F(PhysicsContactsTest, BodyDestroyedWhileItsBeginWaitsHearsNothing) {
