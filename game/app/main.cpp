@@ -92,7 +92,7 @@ class PlaceholderScreen : public engine::Behaviour {
             return false;
         }
         const unsigned hash =
-            static_cast<unsigned>((x + 20) * 73856093) ^ static_cast<unsigned>((y + 20) * 19349663);
+            (static_cast<unsigned>(x + 20) * 73856093u) ^ (static_cast<unsigned>(y + 20) * 19349663u);
         return hash % 5 == 0;
     }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/render/geometry.h"
 #include "platform/engine/render/texture.h"

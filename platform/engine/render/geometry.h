@@ -2,6 +2,7 @@
 // float rectangle and an RGBA colour with components from 0 to 1.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -62,7 +63,7 @@ inline std::uint8_t ColorByte(float component) {
     if (component >= 1.0f) {
         return 255;
     }
-    return static_cast<std::uint8_t>(component * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(component * 255.0f));
 }
 
 }  // namespace engine
