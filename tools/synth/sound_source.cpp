@@ -411,16 +411,27 @@ MusicSource ReadMusic(const Fields& source, const json& library) {
     std::map<std::string, Pattern> patterns;
     if (source.Has("patterns")) {
         const Fields patternFields = source.Child("patterns");
-        for (const auto& [name, text] : patternFields.Value().items()) {
+        for (const auto& [name, value] : patternFields.Value().items()) {
             const std::string where = "patterns." + name;
-            if (!text.is_string()) {
-                throw SourceError(where + ": must be a text of steps");
+            // One text of bars separated by "|", or a list of such texts (one bar per line reads best).
+            std::string text;
+            if (value.is_string()) {
+                text = value.get<std::string>();
+            } else if (value.is_array() && !value.empty()) {
+                for (size_t i = 0; i < value.size(); ++i) {
+                    if (!value[i].is_string()) {
+                        throw SourceError(Indexed(where, i) + ": must be a text of steps");
+                    }
+                    text += (i == 0 ? "" : " | ") + value[i].get<std::string>();
+                }
+            } else {
+                throw SourceError(where + ": must be a text of steps or a list of them");
             }
             if (name == "_" || name.find(':') != std::string::npos) {
                 throw SourceError(where + ": \"_\" and \":\" are kept for sequences");
             }
             try {
-                patterns.emplace(name, ParsePattern(text.get<std::string>(), stepsPerBar));
+                patterns.emplace(name, ParsePattern(text, stepsPerBar));
             } catch (const std::invalid_argument& error) {
                 throw SourceError(where + ": " + error.what());
             }

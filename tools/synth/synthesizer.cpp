@@ -12,6 +12,10 @@ namespace {
 
 // A cut-off reverb or echo tail would click; a few milliseconds of fade hide the cut.
 constexpr double kEffectFadeOut = 0.005;
+// Tails are estimated generously; once an effect has sunk below this level (about -56 dB)
+// for good, the rest of the clip is cut.
+constexpr float kSilenceLevel = 0.0015f;
+constexpr double kSilenceMargin = 0.01;
 
 uint32_t MixSeed(uint32_t a, uint32_t b) {
     uint32_t h = a * 0x85EBCA6Bu ^ (b + 0x9E3779B9u + (a << 6) + (a >> 2));
@@ -75,6 +79,14 @@ AudioBuffer RenderEffect(const EffectSource& effect) {
     const std::vector<float> dry = buffer.samples;
     AddEffects(buffer.samples, dry, dry, 1, rate, effect.mix, ClipEnds::OneShot);
     Finish(buffer.samples, 1, effect.mix, ClipEnds::OneShot);
+    if (!effect.length) {
+        size_t audible = buffer.samples.size();
+        while (audible > 0 && std::abs(buffer.samples[audible - 1]) < kSilenceLevel) {
+            --audible;
+        }
+        const size_t kept = std::min(buffer.samples.size(), audible + static_cast<size_t>(kSilenceMargin * rate));
+        buffer.samples.resize(std::max<size_t>(kept, 1));
+    }
     FadeOutEnd(buffer.samples, 1, rate, kEffectFadeOut);
     return buffer;
 }

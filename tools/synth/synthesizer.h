@@ -7,7 +7,8 @@
 
 namespace tools::synth {
 
-/// A one-shot effect, mono, ending when its last layer (and any echo or reverb) has died away.
+/// A one-shot effect, mono. Without an explicit length it ends once its last layer and any echo
+/// or reverb have died away (below about -56 dB), never later than the layers' end plus the tails.
 AudioBuffer RenderEffect(const EffectSource& effect);
 
 /// One pass of a looping piece: exactly music.Frames() frames. Notes and effects that ring
