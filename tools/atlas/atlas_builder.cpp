@@ -182,8 +182,15 @@ Atlas BuildAtlas(const std::string& atlasName, std::vector<SpriteImage> sprites,
         throw std::runtime_error("atlas " + atlasName + ": " + error.what());
     }
 
-    SurfacePtr page(
-        SDL_CreateRGBSurfaceWithFormat(0, packed.width, packed.height, 32, SDL_PIXELFORMAT_RGBA32));
+    // The packer works in power-of-two bins; the page keeps only the part in use, so a big
+    // picture on a page of its own does not drag a mostly empty texture along.
+    int pageWidth = 1;
+    int pageHeight = 1;
+    for (const PackRect& cell : packed.rects) {
+        pageWidth = std::max(pageWidth, cell.x + cell.w);
+        pageHeight = std::max(pageHeight, cell.y + cell.h);
+    }
+    SurfacePtr page(SDL_CreateRGBSurfaceWithFormat(0, pageWidth, pageHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (!page) {
         throw std::runtime_error("atlas " + atlasName + ": cannot create the page: " + SDL_GetError());
     }
@@ -209,8 +216,8 @@ Atlas BuildAtlas(const std::string& atlasName, std::vector<SpriteImage> sprites,
     atlas.image = std::move(page);
     atlas.index = {{"name", atlasName},
                    {"image", atlasName + ".png"},
-                   {"width", packed.width},
-                   {"height", packed.height},
+                   {"width", pageWidth},
+                   {"height", pageHeight},
                    {"pixelsPerTile", options.pixelsPerTile},
                    {"sprites", std::move(spriteIndex)}};
     return atlas;

@@ -48,7 +48,7 @@ struct AtlasOptions {
 };
 
 struct Atlas {
-    SurfacePtr image;      ///< RGBA32 page
+    SurfacePtr image;      ///< RGBA32 page, just large enough for its sprites
     nlohmann::json index;  ///< see the format above
 };
 

@@ -84,7 +84,8 @@ AudioBuffer RenderEffect(const EffectSource& effect) {
         while (audible > 0 && std::abs(buffer.samples[audible - 1]) < kSilenceLevel) {
             --audible;
         }
-        const size_t kept = std::min(buffer.samples.size(), audible + static_cast<size_t>(kSilenceMargin * rate));
+        const size_t kept =
+            std::min(buffer.samples.size(), audible + static_cast<size_t>(kSilenceMargin * rate));
         buffer.samples.resize(std::max<size_t>(kept, 1));
     }
     FadeOutEnd(buffer.samples, 1, rate, kEffectFadeOut);
