@@ -11,8 +11,10 @@
 #include <utility>
 
 #include "game/app/command_line.h"
+#include "game/app/splash_scene.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/platform_log.h"
+#include "platform/engine/prefs/sqlite_preferences.h"
 
 namespace {
 
@@ -266,6 +268,14 @@ int RunGame(const game::CommandLineOptions& options) {
         scene.CreateNode("Placeholder").AddBehaviour<PlaceholderScreen>(app);
     });
     app.Scenes().LoadScene("PlaceholderScene").Result();
+
+    // Start-up proper: saved data in the data folder, then the splash screen, which starts the
+    // framework and every service and then fades over to the menu. It replaces the placeholder
+    // before the first frame.
+    engine::SetSharedPreferences(
+        engine::OpenPreferences(options.dataDir.value_or(DefaultDataDir()) / "prefs.sqlite3"));
+    game::SplashScene::RegisterScenes(app);
+    app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
 
     const auto reached = [&](double seconds) {
         return app.FrameCount() > 0 && app.SimulatedSeconds() + TimeTolerance >= seconds;

@@ -1,0 +1,9 @@
+#include "framework/native/platform.h"
+
+namespace brenvik {
+
+engine::Task<AuthorizationStatus> Platform::RequestTrackingAuthorization() {
+    return engine::Task<AuthorizationStatus>::FromResult(AuthorizationStatus::Other);
+}
+
+}  // namespace brenvik

@@ -1,0 +1,121 @@
+#include "game/app/splash_scene.h"
+
+#include <cmath>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "framework/core/audio_manager.h"
+#include "framework/core/scene_loader.h"
+#include "framework/core/service_locator.h"
+#include "framework/core/utils.h"
+#include "framework/native/platform.h"
+#include "framework/native/plugin_manager.h"
+#include "game/app/service_utils.h"
+#include "game/services/audio.h"
+#include "game/ui/menu_scene.h"
+#include "game/ui/title_art.h"
+#include "game/ui/transition_layer.h"
+#include "platform/engine/async/delay.h"
+#include "platform/engine/async/scheduler.h"
+#include "platform/engine/audio/audio_device.h"
+#include "platform/engine/log/platform_log.h"
+
+namespace game {
+
+void SplashScene::RegisterScenes(engine::App& app) {
+    if (!app.IsHeadless()) {
+        engine::AudioDevice::Open();
+    }
+    TransitionLayer::Install(app.Scenes());
+    app.Scenes().Register(std::string(SceneName), [&app](engine::Scene& scene) {
+        scene.CreateNode("SplashScene").AddBehaviour<SplashScene>(app);
+    });
+    app.Scenes().Register(std::string(MenuScene::SceneName), MenuScene::Build);
+}
+
+SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}
+
+void SplashScene::Start() {
+    _app.Input().SetMultiTouchEnabled(true);
+    _app.SetTargetFrameRate(60);
+    engine::SceneManager& scenes = _app.Scenes();
+    brenvik::Utils::NoAwait([&scenes] { return RunStartup(scenes); });
+}
+
+engine::Task<void> SplashScene::RunStartup(engine::SceneManager& scenes) {
+    // Nothing here may touch the splash screen itself: loading the menu destroys it mid-sequence.
+    brenvik::PluginManager::InitializePlugins();
+    co_await brenvik::Platform::RequestTrackingAuthorization();
+    co_await ServiceUtils::Initialize(scenes);
+    brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>()->PlayMusic(Audio::Menu);
+    co_await engine::Delay(DisplayMilliseconds);
+    std::shared_ptr<brenvik::ISceneLoader> sceneLoader =
+        brenvik::ServiceLocator::Resolve<brenvik::ISceneLoader>();
+    try {
+        TransitionLayer& overlay = TransitionLayer::Instance();
+        co_await overlay.FadeIn(TransitionLayer::DefaultDuration);
+        co_await sceneLoader->LoadScene<MenuScene>(std::string(MenuScene::SceneName));
+        engine::PlatformLog::Info(fmt::format("Start-up: {} loaded at {:.2f} s", MenuScene::SceneName,
+                                              engine::Scheduler::Current().Now()));
+        co_await TransitionLayer::Instance().FadeOut(TransitionLayer::DefaultDuration);
+    } catch (...) {
+        const brenvik::FailureDescription failure = brenvik::Utils::DescribeFailure(std::current_exception());
+        engine::PlatformLog::Error(failure.message);
+        engine::PlatformLog::Error(failure.stackTrace);
+    }
+}
+
+void SplashScene::Draw(engine::DrawQueue& queue) {
+    // The splash picture: a night-blue field, a bomb with a flickering fuse, and the game's name.
+    engine::DrawItem background = engine::DrawItem::Rectangle({640.0f, 360.0f}, {1280.0f, 720.0f},
+                                                              engine::Color::FromBytes(20, 26, 48));
+    background.depth = 100.0f;
+    queue.Submit(engine::DrawLayer::Ui, background);
+    for (int ring = 0; ring < 4; ++ring) {
+        engine::DrawItem glow = engine::DrawItem::Circle(
+            {640.0f, 250.0f}, 260.0f - 50.0f * static_cast<float>(ring),
+            engine::Color{0.25f, 0.35f, 0.7f, 0.08f + 0.04f * static_cast<float>(ring)});
+        glow.depth = 90.0f - static_cast<float>(ring);
+        queue.Submit(engine::DrawLayer::Ui, glow);
+    }
+
+    const engine::Vec2 bomb{640.0f, 250.0f};
+    const float flicker = 0.5f + 0.5f * std::sin(_seconds * 18.0f);
+    engine::DrawItem fuse = engine::DrawItem::Rectangle({bomb.x + 44.0f, bomb.y - 84.0f}, {12.0f, 56.0f},
+                                                        engine::Color::FromBytes(150, 110, 70));
+    fuse.rotation = -30.0f;
+    fuse.depth = 60.0f;
+    queue.Submit(engine::DrawLayer::Ui, fuse);
+    engine::DrawItem spark = engine::DrawItem::Circle(
+        {bomb.x + 60.0f, bomb.y - 112.0f}, 12.0f + 8.0f * flicker, engine::Color{1.0f, 0.55f, 0.1f, 0.9f});
+    spark.depth = 50.0f;
+    queue.Submit(engine::DrawLayer::Ui, spark);
+    engine::DrawItem cap = engine::DrawItem::Rectangle({bomb.x + 28.0f, bomb.y - 60.0f}, {40.0f, 24.0f},
+                                                       engine::Color::FromBytes(70, 76, 96));
+    cap.depth = 58.0f;
+    queue.Submit(engine::DrawLayer::Ui, cap);
+    engine::DrawItem body = engine::DrawItem::Circle(bomb, 80.0f, engine::Color::FromBytes(34, 38, 56));
+    body.depth = 57.0f;
+    queue.Submit(engine::DrawLayer::Ui, body);
+    engine::DrawItem shine = engine::DrawItem::Circle({bomb.x - 26.0f, bomb.y - 28.0f}, 20.0f,
+                                                      engine::Color{1.0f, 1.0f, 1.0f, 0.35f});
+    shine.depth = 56.0f;
+    queue.Submit(engine::DrawLayer::Ui, shine);
+
+    TitleArt::Draw(queue, {640.0f, 470.0f}, 16.0f);
+
+    // A loading bar that fills while the services start and the splash waits.
+    const float progress = std::fmin(1.0f, _seconds / 3.3f);
+    engine::DrawItem track =
+        engine::DrawItem::Rectangle({640.0f, 600.0f}, {420.0f, 14.0f}, engine::Color::FromBytes(44, 52, 84));
+    track.depth = 20.0f;
+    queue.Submit(engine::DrawLayer::Ui, track);
+    engine::DrawItem fill =
+        engine::DrawItem::Rectangle({430.0f + 210.0f * progress, 600.0f}, {420.0f * progress, 14.0f},
+                                    engine::Color::FromBytes(255, 196, 64));
+    fill.depth = 19.0f;
+    queue.Submit(engine::DrawLayer::Ui, fill);
+}
+
+}  // namespace game
