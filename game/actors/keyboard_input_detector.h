@@ -1,0 +1,28 @@
+// Desktop keys for the hero: A/D/W/S or the arrow keys walk, the space bar plants bombs. The
+// other actions have no keys; the on-screen buttons and the gamepad give them.
+#pragma once
+
+#include "game/actors/input_detector.h"
+
+namespace engine {
+class InputState;
+}
+
+namespace game {
+
+class KeyboardInputDetector : public IInputDetector {
+  public:
+    /// Reads `input`, which must outlive the detector.
+    explicit KeyboardInputDetector(const engine::InputState& input);
+
+    /// Horizontal keys win over vertical ones, and opposite keys cancel: A+D+W gives (0, 1).
+    engine::Vec2 GetDirection() override;
+    /// Bomb while the space bar is held (every step, so holding it plants along the way); false
+    /// for every other type.
+    bool IsPressed(ButtonControllerType type) override;
+
+  private:
+    const engine::InputState& _input;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// A monster's death picture, left where the monster fell.
+//
+// For now it carries only what the level world needs to make and place it; the actors' own
+// behaviour (animation, colliders, timers) is filled in by the actor code that builds on it.
+#pragma once
+
+#include "game/level/entity.h"
+
+namespace game {
+
+class MonsterDie : public EntityBase<MonsterDie> {
+  public:
+    using EntityBase::EntityBase;
+};
+
+}  // namespace game
