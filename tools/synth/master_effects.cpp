@@ -7,13 +7,20 @@
 namespace tools::synth {
 namespace {
 
-// Runs `step(frame)` over every frame; for loops, first once without keeping anything so
-// the effect's memory holds the end of the clip when the kept pass starts.
+// Runs `step(frame, keep)` over every frame. For loops the clip is first run through
+// without keeping anything, as many times as the effect's tail is long, so its memory
+// holds what earlier rounds of the loop left ringing when the kept pass starts.
 template <typename Step>
-void ForEachFrame(size_t frames, ClipEnds ends, Step&& step) {
-    const int passes = ends == ClipEnds::Loop ? 2 : 1;
-    for (int pass = 0; pass < passes; ++pass) {
-        const bool keep = pass == passes - 1;
+void ForEachFrame(size_t frames, ClipEnds ends, double tailSeconds, int sampleRate, Step&& step) {
+    constexpr int kMostWarmUpPasses = 64;
+    int warmUp = 0;
+    if (ends == ClipEnds::Loop && frames > 0) {
+        const double tailFrames = std::max(tailSeconds, 0.0) * sampleRate;
+        warmUp = std::clamp(static_cast<int>(std::ceil(tailFrames / static_cast<double>(frames))), 1,
+                            kMostWarmUpPasses);
+    }
+    for (int pass = 0; pass <= warmUp; ++pass) {
+        const bool keep = pass == warmUp;
         for (size_t frame = 0; frame < frames; ++frame) {
             step(frame, keep);
         }
@@ -88,7 +95,7 @@ std::vector<float> Echo(const std::vector<float>& input, int channels, int sampl
     const double feedback = std::clamp(settings.feedback, 0.0, 0.95);
     const double damping = std::clamp(settings.damping, 0.0, 0.95);
 
-    ForEachFrame(frames, ends, [&](size_t frame, bool keep) {
+    ForEachFrame(frames, ends, EchoTailSeconds(settings), sampleRate, [&](size_t frame, bool keep) {
         std::array<double, 2> delayed{};
         for (int c = 0; c < channels; ++c) {
             delayed[static_cast<size_t>(c)] = lines[static_cast<size_t>(c)].Read();
@@ -138,7 +145,7 @@ std::vector<float> Reverb(const std::vector<float>& input, int channels, int sam
         }
     }
 
-    ForEachFrame(frames, ends, [&](size_t frame, bool keep) {
+    ForEachFrame(frames, ends, ReverbTailSeconds(settings), sampleRate, [&](size_t frame, bool keep) {
         double mono = 0.0;
         for (int c = 0; c < channels; ++c) {
             mono += input[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)];
@@ -184,13 +191,14 @@ double ReverbTailSeconds(const ReverbSettings& settings) {
     return combSeconds * std::log(0.001) / std::log(feedback);
 }
 
-void RemoveDcOffset(std::vector<float>& samples, int channels, ClipEnds ends) {
+void RemoveDcOffset(std::vector<float>& samples, int channels, int sampleRate, ClipEnds ends) {
     constexpr double kPole = 0.9995;  // corner near 3.5 Hz at 44.1 kHz: far below anything audible
     const size_t frames = samples.size() / static_cast<size_t>(channels);
     const std::vector<float> input = samples;
     std::vector<double> previousIn(static_cast<size_t>(channels), 0.0);
     std::vector<double> previousOut(static_cast<size_t>(channels), 0.0);
-    ForEachFrame(frames, ends, [&](size_t frame, bool keep) {
+    constexpr double kSettleSeconds = 0.5;  // the filter forgets its start well within this
+    ForEachFrame(frames, ends, kSettleSeconds, sampleRate, [&](size_t frame, bool keep) {
         for (int c = 0; c < channels; ++c) {
             const size_t index = frame * static_cast<size_t>(channels) + static_cast<size_t>(c);
             const double out = input[index] - previousIn[static_cast<size_t>(c)] +

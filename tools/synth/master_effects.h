@@ -1,9 +1,10 @@
 // Effects applied to a whole mix: echo, reverb, DC removal, saturation and peak
 // normalisation.
 //
-// Music clips loop forever, so their effects are run over the clip twice and only the
-// second pass is kept: echoes and reverb tails from the end of the clip then sound at its
-// start, exactly as they do when the player wraps around, and the loop point is seamless.
+// Music clips loop forever, so their effects first run over the clip as many times as their
+// tails last and only the pass after that is kept: echoes and reverb tails from the end of
+// the clip then sound at its start, exactly as they do when the player wraps around, and
+// the loop point is seamless.
 #pragma once
 
 #include <vector>
@@ -40,7 +41,7 @@ double EchoTailSeconds(const EchoSettings& settings);
 double ReverbTailSeconds(const ReverbSettings& settings);
 
 /// Removes any constant offset (below ~20 Hz) per channel.
-void RemoveDcOffset(std::vector<float>& samples, int channels, ClipEnds ends);
+void RemoveDcOffset(std::vector<float>& samples, int channels, int sampleRate, ClipEnds ends);
 
 /// Warm saturation: the mix is brought to full scale, then shaped by tanh(drive · x). drive 0 does nothing.
 void Saturate(std::vector<float>& samples, double drive);

@@ -35,8 +35,9 @@ void AddEffects(std::vector<float>& mix, const std::vector<float>& echoSend,
     }
 }
 
-void Finish(std::vector<float>& mix, int channels, const MixSettings& settings, ClipEnds ends) {
-    RemoveDcOffset(mix, channels, ends);
+void Finish(std::vector<float>& mix, int channels, int sampleRate, const MixSettings& settings,
+            ClipEnds ends) {
+    RemoveDcOffset(mix, channels, sampleRate, ends);
     Saturate(mix, settings.drive);
     NormalizePeak(mix, settings.peak);
 }
@@ -78,7 +79,7 @@ AudioBuffer RenderEffect(const EffectSource& effect) {
 
     const std::vector<float> dry = buffer.samples;
     AddEffects(buffer.samples, dry, dry, 1, rate, effect.mix, ClipEnds::OneShot);
-    Finish(buffer.samples, 1, effect.mix, ClipEnds::OneShot);
+    Finish(buffer.samples, 1, rate, effect.mix, ClipEnds::OneShot);
     if (!effect.length) {
         size_t audible = buffer.samples.size();
         while (audible > 0 && std::abs(buffer.samples[audible - 1]) < kSilenceLevel) {
@@ -166,7 +167,7 @@ AudioBuffer RenderMusic(const MusicSource& music) {
     }
 
     AddEffects(buffer.samples, echoSend, reverbSend, channels, rate, music.mix, ClipEnds::Loop);
-    Finish(buffer.samples, channels, music.mix, ClipEnds::Loop);
+    Finish(buffer.samples, channels, rate, music.mix, ClipEnds::Loop);
     return buffer;
 }
 
