@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@
 #include "game/ui/menu_scene.h"
 #include "game/ui/title_art.h"
 #include "game/ui/transition_layer.h"
+#include "platform/engine/assets/assets.h"
 #include "platform/engine/async/delay.h"
 #include "platform/engine/async/scheduler.h"
 #include "platform/engine/audio/audio_device.h"
@@ -37,6 +39,14 @@ void SplashScene::RegisterScenes(engine::App& app) {
 SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}
 
 void SplashScene::Start() {
+    if (engine::Assets::Exists("Atlases/Splash", {".json"})) {
+        try {
+            _picture.emplace(engine::SpriteAtlas::Load(_app.GetRenderer().Native(),
+                                                       engine::Assets::Resolve("Atlases/Splash", {".json"})));
+        } catch (const std::exception& error) {
+            engine::PlatformLog::Warning(std::string("Splash: picture not shown: ") + error.what());
+        }
+    }
     _app.Input().SetMultiTouchEnabled(true);
     _app.SetTargetFrameRate(60);
     engine::SceneManager& scenes = _app.Scenes();
@@ -67,18 +77,27 @@ engine::Task<void> SplashScene::RunStartup(engine::SceneManager& scenes) {
 }
 
 void SplashScene::Draw(engine::DrawQueue& queue) {
-    // The splash picture: a night-blue field, a bomb with a flickering fuse, and the game's name.
+    if (_picture) {
+        queue.Submit(engine::DrawLayer::Ui,
+                     engine::DrawItem::Custom(
+                         [this](SDL_Renderer* renderer) {
+                             _picture->Draw(renderer, "splash", SDL_FRect{0, 0, 1280, 720});
+                         },
+                         100.0f));
+        DrawLoadingBar(queue, 690.0f);
+        return;
+    }
+    DrawStandInPicture(queue);
+    DrawLoadingBar(queue, 600.0f);
+}
+
+void SplashScene::DrawStandInPicture(engine::DrawQueue& queue) const {
+    // A night-blue field, a bomb with a flickering fuse, and the game's name: plain shapes, cheap
+    // enough for the software renderer of headless runs.
     engine::DrawItem background = engine::DrawItem::Rectangle({640.0f, 360.0f}, {1280.0f, 720.0f},
                                                               engine::Color::FromBytes(20, 26, 48));
     background.depth = 100.0f;
     queue.Submit(engine::DrawLayer::Ui, background);
-    for (int ring = 0; ring < 4; ++ring) {
-        engine::DrawItem glow = engine::DrawItem::Circle(
-            {640.0f, 250.0f}, 260.0f - 50.0f * static_cast<float>(ring),
-            engine::Color{0.25f, 0.35f, 0.7f, 0.08f + 0.04f * static_cast<float>(ring)});
-        glow.depth = 90.0f - static_cast<float>(ring);
-        queue.Submit(engine::DrawLayer::Ui, glow);
-    }
 
     const engine::Vec2 bomb{640.0f, 250.0f};
     const float flicker = 0.5f + 0.5f * std::sin(_seconds * 18.0f);
@@ -104,16 +123,17 @@ void SplashScene::Draw(engine::DrawQueue& queue) {
     queue.Submit(engine::DrawLayer::Ui, shine);
 
     TitleArt::Draw(queue, {640.0f, 470.0f}, 16.0f);
+}
 
-    // A loading bar that fills while the services start and the splash waits.
+void SplashScene::DrawLoadingBar(engine::DrawQueue& queue, float y) const {
+    // Fills while the services start and the splash waits.
     const float progress = std::fmin(1.0f, _seconds / 3.3f);
     engine::DrawItem track =
-        engine::DrawItem::Rectangle({640.0f, 600.0f}, {420.0f, 14.0f}, engine::Color::FromBytes(44, 52, 84));
+        engine::DrawItem::Rectangle({640.0f, y}, {420.0f, 14.0f}, engine::Color{0.08f, 0.04f, 0.12f, 0.45f});
     track.depth = 20.0f;
     queue.Submit(engine::DrawLayer::Ui, track);
-    engine::DrawItem fill =
-        engine::DrawItem::Rectangle({430.0f + 210.0f * progress, 600.0f}, {420.0f * progress, 14.0f},
-                                    engine::Color::FromBytes(255, 196, 64));
+    engine::DrawItem fill = engine::DrawItem::Rectangle(
+        {430.0f + 210.0f * progress, y}, {420.0f * progress, 14.0f}, engine::Color::FromBytes(255, 196, 64));
     fill.depth = 19.0f;
     queue.Submit(engine::DrawLayer::Ui, fill);
 }

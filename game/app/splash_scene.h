@@ -2,6 +2,7 @@
 // menu music, and after a short pause fades over to the menu.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/app/app.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scene_manager.h"
+#include "platform/engine/sprites/sprite_atlas.h"
 
 namespace game {
 
@@ -40,7 +42,12 @@ class SplashScene : public engine::Behaviour {
     static engine::Task<void> RunStartup(engine::SceneManager& scenes);
 
   private:
+    void DrawStandInPicture(engine::DrawQueue& queue) const;
+    void DrawLoadingBar(engine::DrawQueue& queue, float y) const;
+
     engine::App& _app;
+    // The splash picture of the built assets; shapes stand in when it is missing.
+    std::optional<engine::SpriteAtlas> _picture;
     float _seconds = 0.0f;
 };
 

@@ -1,0 +1,206 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/audio_manager.h"
+#include "framework/core/service_locator.h"
+#include "game/app/service_utils.h"
+#include "game/app/splash_scene.h"
+#include "game/services/audio.h"
+#include "game/services/store_manager.h"
+#include "game/ui/menu_scene.h"
+#include "game/ui/transition_layer.h"
+#include "platform/engine/app/app.h"
+#include "platform/engine/assets/assets.h"
+#include "platform/engine/audio/audio_device.h"
+#include "platform/engine/log/log_capture.h"
+#include "platform/engine/prefs/memory_preferences.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ITestService : public brenvik::IService {
+  public:
+    static constexpr std::string_view ServiceName = "ITestService";
+};
+class IOtherTestService : public brenvik::IService {
+  public:
+    static constexpr std::string_view ServiceName = "IOtherTestService";
+};
+
+// Initialises when the test says so, with the answer the test gives.
+template <class Interface>
+class ManualService : public Interface {
+  public:
+    engine::Task<bool> Initialize() override { return ready.GetTask(); }
+    void Destroy() override {}
+    engine::Promise<bool> ready;
+};
+
+TEST(ServiceUtilsTest, NothingIsRegisteredUntilEveryServiceHasFinishedAndFalseStillCounts) {
+    brenvik::ServiceLocator::ResetForTests();
+    auto first = std::make_shared<ManualService<ITestService>>();
+    auto second = std::make_shared<ManualService<IOtherTestService>>();
+    engine::Task<void> done = ServiceUtils::InitializeThenProvide(
+        {ServiceUtils::Entry::Of(first), ServiceUtils::Entry::Of(second)});
+    second->ready.SetResult(false);
+    EXPECT_THROW(brenvik::ServiceLocator::Resolve<IOtherTestService>(), std::runtime_error);
+    first->ready.SetResult(true);
+    ASSERT_TRUE(done.IsDone());
+    EXPECT_EQ(brenvik::ServiceLocator::Resolve<ITestService>(), first);
+    EXPECT_EQ(brenvik::ServiceLocator::Resolve<IOtherTestService>(), second);
+}
+
+TEST(ServiceUtilsTest, FailedInitialisationFailsOnceAllHaveFinishedAndRegistersNothing) {
+    brenvik::ServiceLocator::ResetForTests();
+    auto failing = std::make_shared<ManualService<ITestService>>();
+    auto slow = std::make_shared<ManualService<IOtherTestService>>();
+    engine::Task<void> done = ServiceUtils::InitializeThenProvide(
+        {ServiceUtils::Entry::Of(failing), ServiceUtils::Entry::Of(slow)});
+    failing->ready.SetException(std::make_exception_ptr(std::runtime_error("no config")));
+    EXPECT_FALSE(done.IsDone());
+    slow->ready.SetResult(true);
+    EXPECT_TRUE(done.IsFaulted());
+    EXPECT_THROW(brenvik::ServiceLocator::Resolve<IOtherTestService>(), std::runtime_error);
+}
+
+TEST(ServiceUtilsTest, AudioTableHasEveryClipAtItsVolume) {
+    const brenvik::AudioInfos infos = ServiceUtils::CreateAudioInfos();
+    ASSERT_EQ(infos.size(), 30U);
+    EXPECT_EQ(infos.at(Audio::Click)->Path(), "Audio/sfx-click");
+    EXPECT_EQ(infos.at(Audio::PickSkate)->Volume(), 0.5f);
+    EXPECT_EQ(infos.at(Audio::Menu)->Path(), "Audio/bgm-menu");
+    EXPECT_EQ(infos.at(Audio::Menu)->Volume(), 0.3f);
+    EXPECT_EQ(infos.at(Audio::NotEnoughCoinGem)->Path(), "Audio/sfx-not-enough-coin-gem");
+    EXPECT_EQ(infos.at(Audio::TransitionTheme)->Path(), "Audio/bgm-theme-transition");
+}
+
+void WriteWav(const fs::path& file) {
+    const uint32_t dataBytes = 16;
+    auto u32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write("RIFF", 4);
+    u32(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(out, 16);
+    u16(out, 1);
+    u16(out, 1);
+    u32(out, 8000);
+    u32(out, 16000);
+    u16(out, 2);
+    u16(out, 16);
+    out.write("data", 4);
+    u32(out, dataBytes);
+    const std::string silence(dataBytes, '\0');
+    out.write(silence.data(), dataBytes);
+}
+
+// A headless app over a small asset folder of its own (the two configs and a silent clip for every
+// entry of the audio table) and an in-memory preferences store.
+class StartupTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        brenvik::ServiceLocator::ResetForTests();
+        engine::AudioDevice::ClearHistory();
+        root = fs::temp_directory_path() /
+               ("boomgrid-startup-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root / "Configs");
+        std::ofstream(root / "Configs" / "ads_config_android.json") << "{}";
+        std::ofstream(root / "Configs" / "analytics_config.json") << "{}";
+        for (const auto& [id, info] : ServiceUtils::CreateAudioInfos()) {
+            WriteWav(root / (info->Path() + ".wav"));
+        }
+        engine::Assets::SetRoot(root);
+        engine::SetSharedPreferences(std::make_shared<engine::MemoryPreferences>());
+    }
+    void TearDown() override {
+        engine::SetSharedPreferences(nullptr);
+        engine::Assets::SetRoot({});
+        fs::remove_all(root);
+        brenvik::ServiceLocator::ResetForTests();
+    }
+
+    void Start(engine::App& app) {
+        SplashScene::RegisterScenes(app);
+        app.Scenes().LoadScene(SplashScene::SceneName).Result();
+    }
+    static bool OnMenu(engine::App& app) { return app.Scenes().Current()->FindFirst<MenuScene>() != nullptr; }
+    static bool MenuMusicPlaying() {
+        for (const auto& record : engine::AudioDevice::History()) {
+            if (record.kind == engine::PlayKind::Music && record.path == "Audio/bgm-menu") {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    fs::path root;
+};
+
+TEST_F(StartupTest, SplashPlaysTheMenuMusicWaitsAndFadesOverToTheMenu) {
+    engine::App app(engine::AppOptions{.headless = true});
+    Start(app);
+    EXPECT_THROW(brenvik::ServiceLocator::Resolve<IStoreManager>(), std::runtime_error);
+
+    // Services are up within a few frames; the music starts while the splash is still shown.
+    ASSERT_TRUE(app.RunUntil([&] { return MenuMusicPlaying(); }, 10));
+    EXPECT_TRUE(app.Input().IsMultiTouchEnabled());
+    EXPECT_EQ(app.TargetFrameRate(), 60);
+    EXPECT_NE(app.Scenes().Current()->FindFirst<SplashScene>(), nullptr);
+    EXPECT_NO_THROW(brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>());
+    EXPECT_NO_THROW(brenvik::ServiceLocator::Resolve<IStoreManager>());
+
+    ASSERT_TRUE(app.RunUntil([&] { return OnMenu(app); }, 600));
+    EXPECT_NEAR(app.SimulatedSeconds(), 3.33, 0.05);
+    EXPECT_TRUE(TransitionLayer::Instance().IsShown());  // opaque, about to fade out
+    app.RunFrames(20);
+    EXPECT_FALSE(TransitionLayer::Instance().IsShown());
+    EXPECT_EQ(TransitionLayer::Instance().Alpha(), 0.0f);
+}
+
+TEST_F(StartupTest, MissingConfigurationStopsStartUpOnTheSplashWithOneLoggedFailure) {
+    fs::remove(root / "Configs" / "analytics_config.json");
+    engine::LogCapture log;
+    engine::App app(engine::AppOptions{.headless = true});
+    Start(app);
+    app.RunFrames(300);
+    EXPECT_NE(app.Scenes().Current()->FindFirst<SplashScene>(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogKind::Exception), 1U);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "Configs/analytics_config"));
+    EXPECT_THROW(brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>(), std::runtime_error);
+}
+
+TEST_F(StartupTest, FailingMenuLoadIsLoggedAsMessageThenTrace) {
+    engine::LogCapture log;
+    engine::App app(engine::AppOptions{.headless = true});
+    Start(app);
+    app.Scenes().Register(std::string(MenuScene::SceneName),
+                          [](engine::Scene&) { throw std::runtime_error("menu prefab is broken"); });
+    app.RunFrames(300);
+    std::vector<std::string> errors;
+    for (const auto& entry : log.Entries()) {
+        if (entry.kind == engine::LogKind::Error) {
+            errors.push_back(entry.message);
+        }
+    }
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0], "menu prefab is broken");
+    EXPECT_NE(errors[1].find("std::runtime_error"), std::string::npos);
+    EXPECT_EQ(log.Count(engine::LogKind::Exception), 0U);
+}
+
+}  // namespace
+}  // namespace game
