@@ -21,7 +21,8 @@ class IScheduleManager {
     virtual int32_t Schedule(float interval, ScheduleCallback callback) = 0;
     /// Calls back once after `delay` seconds; returns the key.
     virtual int32_t ScheduleOnce(float delay, ScheduleCallback callback) = 0;
-    /// Cancels a timer. Cleared during a pass, it is dropped at the end of the pass.
+    /// Cancels a timer. Cleared during a pass, it is dropped at the end of the pass (a timer the pass
+    /// reaches after the clear is still advanced and may fire once more).
     virtual void Clear(int32_t key) = 0;
     /// Cancels every timer (timers made during a running pass and not yet started stay).
     virtual void ClearAll() = 0;
@@ -31,9 +32,9 @@ class IScheduleManager {
 
 /// Timers in a table ordered by scheduling, where a timer made after removals takes the most
 /// recently freed place. Keys count up from 0 and are never reused. Timers made during a pass start
-/// counting in the next pass. A loop timer behind by several intervals fires several times in one
-/// pass. Timers are few (tens), so keys are found by walking the table; nothing is allocated once
-/// the table has grown, apart from what a callback itself holds.
+/// counting in the next pass; one made and cleared within the same pass never runs. A loop timer behind by
+/// several intervals fires several times in one pass. Timers are few (tens), so keys are found by walking the
+/// table; nothing is allocated once the table has grown, apart from what a callback itself holds.
 class DefaultScheduleManager : public IScheduleManager {
   public:
     /// std::invalid_argument "interval" unless interval is positive and finite (a zero interval
@@ -71,6 +72,10 @@ class DefaultScheduleManager : public IScheduleManager {
     void Insert(Entry entry);
     bool RemoveFromTable(int32_t key);
     bool IsToBeRemoved(int32_t key) const;
+    /// Adds delta to one entry and fires it as often as it is due.
+    void Advance(Entry& entry, float delta);
+    /// Drops the expired and cleared timers after a pass.
+    void FinishPass();
 
     std::vector<Slot> _entries;
     std::vector<std::size_t> _freeSlots;

@@ -1,0 +1,50 @@
+#include "game/level/character_activity.h"
+
+#include <stdexcept>
+
+#include "game/actors/character.h"
+#include "game/actors/character_manager.h"
+#include "game/actors/controller.h"
+#include "game/level/camera.h"
+#include "game/level/config_manager.h"
+#include "game/level/level_manager.h"
+
+namespace game {
+
+CharacterActivity::CharacterActivity(ILevelManager& levelManager, std::shared_ptr<IController> controller,
+                                     std::shared_ptr<ICamera> camera)
+    : _levelManager(levelManager), _controller(std::move(controller)), _camera(std::move(camera)) {
+    if (!_controller) {
+        throw std::invalid_argument("controller");
+    }
+    if (!_camera) {
+        throw std::invalid_argument("camera");
+    }
+}
+
+void CharacterActivity::ProcessUpdate(float delta) {
+    ICharacterManager& characterManager = _levelManager.CharacterManager();
+    if (characterManager.IsStunning()) {
+        return;
+    }
+    game::Character* character = characterManager.Character();
+    if (character == nullptr) {
+        return;
+    }
+    _controller->Process(characterManager, delta);
+
+    const engine::Vec2 direction = characterManager.Direction();
+    if (direction.x * direction.x + direction.y * direction.y < kStillSquaredLength) {
+        characterManager.SetIsMoving(false);
+    } else {
+        const IConfigManager& config = _levelManager.ConfigManager();
+        const int32_t speedLevel = characterManager.GetStats(CharacterStats::Speed);
+        const float speed =
+            config.BaseMovementSpeed() + config.BonusMovementSpeed() * static_cast<float>(speedLevel - 1);
+        characterManager.SetIsMoving(true);
+        characterManager.SetPosition(characterManager.Position() + direction * (speed * delta));
+    }
+    _camera->Process(*character, delta);
+}
+
+}  // namespace game

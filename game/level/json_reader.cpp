@@ -1,0 +1,141 @@
+#include "game/level/json_reader.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/engine/assets/assets.h"
+
+namespace game {
+
+JsonReader JsonReader::Parse(std::string_view text, std::string source) {
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(fmt::format("{}: not valid JSON: {}", source, error.what()));
+    }
+    if (!document.is_object()) {
+        throw std::runtime_error(fmt::format("{}: expected an object", source));
+    }
+    return JsonReader(std::move(source), std::move(document));
+}
+
+JsonReader JsonReader::LoadAsset(std::string_view assetPath) {
+    return Parse(engine::Assets::LoadText(assetPath), std::string(assetPath));
+}
+
+JsonReader::JsonReader(std::string source, nlohmann::json object, std::string path)
+    : _source(std::move(source)), _object(std::move(object)), _path(std::move(path)) {}
+
+bool JsonReader::Has(std::string_view field) const {
+    return _object.is_object() && _object.contains(field);
+}
+
+std::string JsonReader::FieldPath(std::string_view field) const {
+    return _path.empty() ? std::string(field) : fmt::format("{}.{}", _path, field);
+}
+
+void JsonReader::Fail(std::string_view field, std::string_view problem) const {
+    throw std::runtime_error(fmt::format("{}: field \"{}\" {}", _source, FieldPath(field), problem));
+}
+
+const nlohmann::json& JsonReader::Member(std::string_view field) const {
+    if (!Has(field)) {
+        Fail(field, "is missing");
+    }
+    return _object.find(field).value();
+}
+
+float JsonReader::Float(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (!value.is_number()) {
+        Fail(field, "must be a number");
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        Fail(field, "is out of range");
+    }
+    return static_cast<float>(number);
+}
+
+int32_t JsonReader::Int(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<uint64_t>();
+            if (number > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+                Fail(field, "is out of range");
+            }
+            return static_cast<int32_t>(number);
+        }
+        const auto number = value.get<int64_t>();
+        if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) {
+            Fail(field, "is out of range");
+        }
+        return static_cast<int32_t>(number);
+    }
+    Fail(field, "must be a whole number");
+}
+
+bool JsonReader::Bool(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (!value.is_boolean()) {
+        Fail(field, "must be true or false");
+    }
+    return value.get<bool>();
+}
+
+std::string JsonReader::String(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (!value.is_string()) {
+        Fail(field, "must be a text");
+    }
+    return value.get<std::string>();
+}
+
+JsonReader JsonReader::Object(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (!value.is_object()) {
+        Fail(field, "must be an object");
+    }
+    return JsonReader(_source, value, FieldPath(field));
+}
+
+std::vector<JsonReader> JsonReader::ObjectArray(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (!value.is_array()) {
+        Fail(field, "must be a list");
+    }
+    std::vector<JsonReader> items;
+    items.reserve(value.size());
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        const std::string itemPath = fmt::format("{}[{}]", FieldPath(field), index);
+        if (!value[index].is_object()) {
+            throw std::runtime_error(fmt::format("{}: field \"{}\" must be an object", _source, itemPath));
+        }
+        items.emplace_back(_source, value[index], itemPath);
+    }
+    return items;
+}
+
+std::vector<std::string> JsonReader::StringArray(std::string_view field) const {
+    const nlohmann::json& value = Member(field);
+    if (!value.is_array()) {
+        Fail(field, "must be a list");
+    }
+    std::vector<std::string> items;
+    items.reserve(value.size());
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        if (!value[index].is_string()) {
+            throw std::runtime_error(
+                fmt::format("{}: field \"{}[{}]\" must be a text", _source, FieldPath(field), index));
+        }
+        items.push_back(value[index].get<std::string>());
+    }
+    return items;
+}
+
+}  // namespace game
