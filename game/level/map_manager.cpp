@@ -1,0 +1,163 @@
+#include "game/level/map_manager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "game/actors/block.h"
+#include "game/actors/bomb.h"
+#include "game/actors/bomb_fire.h"
+#include "game/actors/booster_block.h"
+#include "game/actors/character_manager.h"
+#include "game/actors/level_exit.h"
+#include "game/level/parse_utils.h"
+
+namespace game {
+
+namespace {
+
+// Depth offsets: blocks, bombs and flames sit at their row's depth; the exit and dropped boosters
+// a little behind, so a flame or bomb on the same cell draws over them.
+constexpr int32_t kGroundDepth = 0;
+constexpr int32_t kRaisedDepth = 1;
+
+}  // namespace
+
+DefaultMapManager::DefaultMapManager(ILevelManager& levelManager) : _levelManager(levelManager) {}
+
+template <class T, class Initializer>
+T& DefaultMapManager::CreateAt(int32_t x, int32_t y, int32_t z, Initializer&& initializer) {
+    return ParseUtils::CreateEntity<T>(_levelManager, [&](T& entity) {
+        entity.GetNode().SetLocalPosition(static_cast<float>(x), static_cast<float>(y),
+                                          static_cast<float>((y + z) * 0.01));
+        initializer(entity);
+    });
+}
+
+void DefaultMapManager::SetTile(int32_t x, int32_t y, std::optional<TileType> type, Entity* entity) {
+    if (!type) {
+        _tiles.erase(Vec2Int{x, y});
+        return;
+    }
+    _tiles[Vec2Int{x, y}] = TileRecord{*type, entity};
+}
+
+std::optional<TileRecord> DefaultMapManager::GetTile(int32_t x, int32_t y) const {
+    const auto found = _tiles.find(Vec2Int{x, y});
+    if (found == _tiles.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+LevelExit& DefaultMapManager::AddExit(int32_t x, int32_t y) {
+    LevelExit& exit = CreateAt<LevelExit>(x, y, kRaisedDepth, [](LevelExit&) {});
+    SetTile(x, y, TileType::LevelExit, &exit);
+    return exit;
+}
+
+bool DefaultMapManager::AddBomb(int32_t x, int32_t y, int32_t length, ICharacterManager& owner) {
+    if (GetTile(x, y)) {
+        return false;
+    }
+    Bomb& bomb = CreateAt<Bomb>(x, y, kGroundDepth, [&](Bomb& made) {
+        made.SetCharacterManager(&owner);
+        made.SetFireLength(length);
+        made.SetSkin(owner.BombSkin());
+    });
+    SetTile(x, y, TileType::Bomb, &bomb);
+    return true;
+}
+
+void DefaultMapManager::AddBombFire(int32_t x, int32_t y, int32_t length, Bomb& owner) {
+    PlaceFire(x, y, owner);
+    if (length < 1) {
+        return;
+    }
+    // Arms in a fixed order (up, down, right, left), so bombs caught by one explosion go off in a
+    // predictable order too.
+    const Vec2Int arms[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (const Vec2Int step : arms) {
+        for (int32_t distance = 1; distance <= length; ++distance) {
+            const Vec2Int cell = Vec2Int{x, y} + step * distance;
+            if (!PlaceFire(cell.x, cell.y, owner)) {
+                break;
+            }
+        }
+    }
+}
+
+bool DefaultMapManager::PlaceFire(int32_t x, int32_t y, Bomb& owner) {
+    const std::optional<TileRecord> record = GetTile(x, y);
+    auto* block = record ? dynamic_cast<Block*>(record->Entity) : nullptr;
+    if (block != nullptr && !block->IsDestroyable()) {
+        return false;
+    }
+    CreateAt<BombFire>(x, y, kGroundDepth, [&owner](BombFire& fire) {
+        fire.SetSkin(owner.Skin());
+        fire.SetOwner(&owner);
+    });
+    if (!record) {
+        return true;
+    }
+    if (record->Type == TileType::Bomb) {
+        // The other bomb goes off too, once this explosion has placed all its flames: the entity
+        // manager never removes an entity while another removal is running.
+        if (record->Entity != nullptr) {
+            record->Entity->Kill();
+        }
+        return true;
+    }
+    if (block != nullptr) {
+        block->Kill();
+        return false;
+    }
+    if (record->Type == TileType::Booster) {
+        if (record->Entity != nullptr) {
+            record->Entity->Kill();
+        }
+        return false;
+    }
+    return true;
+}
+
+Block& DefaultMapManager::AddBlock(int32_t x, int32_t y, int32_t z, TileType type, TileType auxType,
+                                   std::shared_ptr<const IBlockConfig> config) {
+    if (config == nullptr) {
+        throw std::invalid_argument("config");
+    }
+    Block& block = CreateAt<Block>(x, y, z, [&](Block& made) {
+        made.SetSkin(type);
+        made.SetAuxSkin(auxType);
+        made.SetConfig(config);
+    });
+    for (int32_t i = 0; i < config->Width(); ++i) {
+        for (int32_t j = 0; j < config->Height(); ++j) {
+            SetTile(x + i, y + j, type, &block);
+        }
+    }
+    return block;
+}
+
+BoosterBlock& DefaultMapManager::AddBoosterBlock(int32_t x, int32_t y, BoosterType type) {
+    BoosterBlock& booster =
+        CreateAt<BoosterBlock>(x, y, kRaisedDepth, [type](BoosterBlock& made) { made.SetType(type); });
+    SetTile(x, y, TileType::Booster, &booster);
+    return booster;
+}
+
+void DefaultMapManager::GenerateSoftBlocks(float /*density*/) {}
+
+void DefaultMapManager::Clear() {
+    _tiles.clear();
+    _bossWalls.clear();
+}
+
+void DefaultMapManager::SetBossWall(int32_t x, int32_t y) {
+    _bossWalls.insert(Vec2Int{x, y});
+}
+
+bool DefaultMapManager::IsBossWall(int32_t x, int32_t y) const {
+    return _bossWalls.contains(Vec2Int{x, y});
+}
+
+}  // namespace game
