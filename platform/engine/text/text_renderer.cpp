@@ -1,0 +1,262 @@
+#include "platform/engine/text/text_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr NewCanvas(int width, int height) {
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                     SDL_PIXELFORMAT_RGBA32));
+    if (!canvas) {
+        throw std::runtime_error(std::string("cannot create a text surface: ") + SDL_GetError());
+    }
+    SDL_FillRect(canvas.get(), nullptr, 0);
+    return canvas;
+}
+
+SurfacePtr RenderLine(TTF_Font* font, const std::string& line, SDL_Color color) {
+    SurfacePtr rendered(TTF_RenderUTF8_Blended(font, line.c_str(), color));
+    if (!rendered) {
+        throw std::runtime_error("cannot render text \"" + line + "\": " + TTF_GetError());
+    }
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) {
+        throw std::runtime_error(std::string("cannot convert a text surface: ") + SDL_GetError());
+    }
+    return converted;
+}
+
+// Source-over compositing of straight-alpha RGBA pixels. SDL's own blit darkens
+// half-transparent edges drawn onto a transparent canvas, which shows as grey fringes
+// around outlined text; this keeps the colours true. `tint` replaces the source colour
+// (used to draw the shadow) when given.
+void DrawOver(SDL_Surface* source, SDL_Surface* target, int left, int top, const SDL_Color* tint = nullptr) {
+    for (int y = 0; y < source->h; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target->h) {
+            continue;
+        }
+        const auto* from = static_cast<const uint8_t*>(source->pixels) + y * source->pitch;
+        auto* to = static_cast<uint8_t*>(target->pixels) + ty * target->pitch;
+        for (int x = 0; x < source->w; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target->w) {
+                continue;
+            }
+            const uint8_t* s = from + x * 4;
+            uint8_t* d = to + tx * 4;
+            float sr = s[0], sg = s[1], sb = s[2];
+            float sa = s[3] / 255.0f;
+            if (tint != nullptr) {
+                sr = tint->r;
+                sg = tint->g;
+                sb = tint->b;
+                sa *= tint->a / 255.0f;
+            }
+            if (sa <= 0.0f) {
+                continue;
+            }
+            const float da = d[3] / 255.0f;
+            const float outA = sa + da * (1.0f - sa);
+            auto channel = [&](float sc, uint8_t dc) {
+                return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1.0f - sa)) / outA));
+            };
+            d[0] = channel(sr, d[0]);
+            d[1] = channel(sg, d[1]);
+            d[2] = channel(sb, d[2]);
+            d[3] = static_cast<uint8_t>(std::lround(outA * 255.0f));
+        }
+    }
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        std::string line(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+std::string CacheKey(std::string_view text, const TextStyle& style) {
+    // Alignment is left out when there is one line: it only moves the texture, it does not change it.
+    const bool multiline = text.find('\n') != std::string_view::npos;
+    auto colour = [](const SDL_Color& c) {
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+               std::to_string(c.a);
+    };
+    std::string key = style.font + "|" + std::to_string(style.size) + "|" + colour(style.color) + "|" +
+                      std::to_string(style.outline.width) + "," + colour(style.outline.color) + "|";
+    if (style.shadow) {
+        key += std::to_string(style.shadow->offset.x) + "," + std::to_string(style.shadow->offset.y) + "," +
+               colour(style.shadow->color);
+    }
+    key += "|";
+    if (multiline) {
+        key += std::to_string(static_cast<int>(style.horizontal));
+    }
+    key += "|";
+    key += text;
+    return key;
+}
+
+float AlignedStart(float boxStart, float boxSize, float size, int align) {
+    // align: 0 start, 1 centre, 2 end
+    if (align == 1) {
+        return boxStart + (boxSize - size) / 2.0f;
+    }
+    if (align == 2) {
+        return boxStart + boxSize - size;
+    }
+    return boxStart;
+}
+
+}  // namespace
+
+TextRenderer::TtfSession::TtfSession() {
+    if (TTF_Init() != 0) {
+        throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    }
+}
+
+TextRenderer::TtfSession::~TtfSession() {
+    TTF_Quit();
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot, size_t cacheCapacity)
+    : _renderer(renderer), _fonts(std::move(assetRoot)), _cache(cacheCapacity) {
+    if (renderer == nullptr) {
+        throw std::invalid_argument("renderer");
+    }
+}
+
+TextRenderer::~TextRenderer() = default;
+
+SDL_Point TextRenderer::Measure(std::string_view text, const TextStyle& style) {
+    return Render(text, style).textSize;
+}
+
+bool TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                        const TextDrawOptions& options) {
+    const Rendered& rendered = Render(text, style);
+    if (!rendered.texture) {
+        return true;
+    }
+    const float scale = std::max(options.scale, 0.0f);
+    const float width = rendered.textSize.x * scale;
+    const float height = rendered.textSize.y * scale;
+    const float left = AlignedStart(box.x, box.w, width, static_cast<int>(style.horizontal));
+    const float top = AlignedStart(box.y, box.h, height, static_cast<int>(style.vertical));
+    // Whole pixels keep unscaled glyphs sharp.
+    SDL_FRect target{left - rendered.textOffset.x * scale, top - rendered.textOffset.y * scale,
+                     rendered.size.x * scale, rendered.size.y * scale};
+    if (scale == 1.0f) {
+        target.x = std::round(target.x);
+        target.y = std::round(target.y);
+    }
+    const float opacity = std::clamp(options.opacity, 0.0f, 1.0f);
+    SDL_SetTextureAlphaMod(rendered.texture.get(), static_cast<Uint8>(std::lround(opacity * 255.0f)));
+    return SDL_RenderCopyF(_renderer, rendered.texture.get(), nullptr, &target) == 0;
+}
+
+const TextRenderer::Rendered& TextRenderer::Render(std::string_view text, const TextStyle& style) {
+    if (style.size < 1) {
+        throw std::invalid_argument("size");
+    }
+    if (style.outline.width < 0) {
+        throw std::invalid_argument("outline");
+    }
+    std::string key = CacheKey(text, style);
+    if (Rendered* found = _cache.Find(key)) {
+        return *found;
+    }
+    return _cache.Insert(std::move(key), Compose(text, style));
+}
+
+TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextStyle& style) {
+    TTF_Font* fill = _fonts.Get(style.font, style.size);
+    const int outline = style.outline.width;
+    TTF_Font* stroke = outline > 0 ? _fonts.Get(style.font, style.size, outline) : nullptr;
+    const int lineSkip = TTF_FontLineSkip(fill);
+    const int lineHeight = TTF_FontHeight(fill) + 2 * outline;
+
+    // Each line as its own picture: outline first, the glyphs on top of it.
+    const std::vector<std::string> lines = SplitLines(text);
+    std::vector<SurfacePtr> pictures;
+    int blockWidth = 0;
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            pictures.emplace_back();
+            continue;
+        }
+        SurfacePtr glyphs = RenderLine(fill, line, style.color);
+        if (stroke != nullptr) {
+            SurfacePtr outlined = RenderLine(stroke, line, style.outline.color);
+            DrawOver(glyphs.get(), outlined.get(), outline, outline);
+            glyphs = std::move(outlined);
+        }
+        blockWidth = std::max(blockWidth, glyphs->w);
+        pictures.push_back(std::move(glyphs));
+    }
+    const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + lineHeight;
+
+    Rendered rendered;
+    rendered.textSize = {blockWidth, blockHeight};
+    if (blockWidth == 0) {
+        return rendered;  // nothing visible: measured, never drawn
+    }
+
+    SurfacePtr block = NewCanvas(blockWidth, blockHeight);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!pictures[i]) {
+            continue;
+        }
+        const int x = static_cast<int>(AlignedStart(0.0f, static_cast<float>(blockWidth),
+                                                    static_cast<float>(pictures[i]->w),
+                                                    static_cast<int>(style.horizontal)));
+        DrawOver(pictures[i].get(), block.get(), x, static_cast<int>(i) * lineSkip);
+    }
+
+    SurfacePtr canvas;
+    if (style.shadow) {
+        const SDL_Point offset = style.shadow->offset;
+        rendered.textOffset = {std::max(-offset.x, 0), std::max(-offset.y, 0)};
+        canvas = NewCanvas(blockWidth + std::abs(offset.x), blockHeight + std::abs(offset.y));
+        DrawOver(block.get(), canvas.get(), rendered.textOffset.x + offset.x,
+                 rendered.textOffset.y + offset.y, &style.shadow->color);
+        DrawOver(block.get(), canvas.get(), rendered.textOffset.x, rendered.textOffset.y);
+    } else {
+        canvas = std::move(block);
+    }
+
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, canvas.get());
+    if (texture == nullptr) {
+        throw std::runtime_error(std::string("cannot create a text texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    rendered.texture = std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture);
+    rendered.size = {canvas->w, canvas->h};
+    return rendered;
+}
+
+}  // namespace engine
