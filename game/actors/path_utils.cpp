@@ -1,0 +1,35 @@
+#include "game/actors/path_utils.h"
+
+#include <cmath>
+
+namespace game {
+
+std::vector<SurroundPosition> PathUtils::FindSurroundPositions(engine::Vec2 position) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+        return {};
+    }
+    const auto fx = static_cast<int32_t>(std::floor(position.x));
+    const auto cx = static_cast<int32_t>(std::ceil(position.x));
+    const auto fy = static_cast<int32_t>(std::floor(position.y));
+    const auto cy = static_cast<int32_t>(std::ceil(position.y));
+    const bool wholeX = fx == cx;
+    const bool wholeY = fy == cy;
+
+    if (wholeX && wholeY) {
+        return {
+            {{fx, fy + 1}, {0, 1}},
+            {{fx, fy - 1}, {0, -1}},
+            {{fx + 1, fy}, {1, 0}},
+            {{fx - 1, fy}, {-1, 0}},
+        };
+    }
+    if (wholeX) {
+        return {{{fx, fy}, {0, -1}}, {{fx, cy}, {0, 1}}};
+    }
+    if (wholeY) {
+        return {{{fx, fy}, {-1, 0}}, {{cx, fy}, {1, 0}}};
+    }
+    return {};
+}
+
+}  // namespace game
