@@ -13,6 +13,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxUseDepth = 8;
+// Finer arpeggios would be thousands of notes a second: a typo, not a sound.
+constexpr double kShortestArpeggio = 0.125;
 
 std::string Join(const std::string& where, const std::string& key) {
     return where.empty() ? key : where + "." + key;
@@ -330,6 +332,9 @@ Instrument ReadInstrument(const json& object, const json& library, const std::st
     instrument.voice = ReadVoice(fields);
     instrument.gate = fields.Number("gate", 1.0, 0.01, 1.0);
     instrument.arpeggio = fields.Number("arpeggio", 0.0, 0.0, 16.0);
+    if (instrument.arpeggio > 0.0 && instrument.arpeggio < kShortestArpeggio) {
+        throw SourceError(Join(where, "arpeggio") + ": must be 0 (chords) or at least 0.125 steps");
+    }
     if (fields.Has("note")) {
         instrument.hitPitch = ReadPitch(resolved.at("note"), Join(where, "note"));
     }
@@ -402,6 +407,11 @@ MusicSource ReadMusic(const Fields& source, const json& library) {
     music.beatsPerBar = source.Integer("beatsPerBar", 4, 1, 16);
     music.stepsPerBeat = source.Integer("stepsPerBeat", 4, 1, 8);
     music.bars = source.Integer("bars", 8, 1, 256);
+    const double seconds = static_cast<double>(music.TotalSteps()) * music.StepSeconds();
+    if (seconds > kLongestClipSeconds) {
+        throw SourceError("bars: the song lasts " + FormatNumber(seconds) + " s, more than the " +
+                          FormatNumber(kLongestClipSeconds) + " s a clip may");
+    }
     music.mix = ReadMix(source, true, 60.0 / music.tempo);
     if (source.Has("instruments")) {
         source.Child("instruments");  // checks that it is an object

@@ -18,6 +18,9 @@
 
 namespace tools::synth {
 
+/// No clip may be longer than this; a longer one is a mistake that would eat gigabytes.
+inline constexpr double kLongestClipSeconds = 600.0;
+
 /// A mistake in a sound source; the message says where ("tracks[1].volume: ...").
 class SourceError : public std::runtime_error {
   public:

@@ -54,6 +54,11 @@ AudioBuffer RenderEffect(const EffectSource& effect) {
     }
     const double seconds = effect.length.value_or(
         end + std::max(EchoTailSeconds(effect.mix.echo), ReverbTailSeconds(effect.mix.reverb)));
+    if (seconds > kLongestClipSeconds) {
+        throw SourceError("the effect would last " + std::to_string(static_cast<int>(seconds)) +
+                          " s, more than the " + std::to_string(static_cast<int>(kLongestClipSeconds)) +
+                          " s a clip may");
+    }
 
     AudioBuffer buffer;
     buffer.sampleRate = rate;

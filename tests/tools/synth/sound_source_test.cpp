@@ -48,6 +48,12 @@ TEST(ReadSoundSource, NamesTheFieldThatIsWrong) {
         {R"({"type": "effect", "layers": [{"use": "loop_a"}]})", "instruments use each other in a circle"},
         {R"({"type": "effect", "layers": []})", "layers: needs at least one layer"},
         {R"({"type": "music", "bars": 2, "tracks": []})", "tempo: missing"},
+        // Sizes that would take minutes and gigabytes to render are refused up front.
+        {R"({"type": "music", "tempo": 40, "beatsPerBar": 16, "bars": 256, "tracks": []})",
+         "bars: the song lasts 6144 s, more than the 600 s a clip may"},
+        {R"({"type": "music", "tempo": 120, "bars": 1, "stepsPerBeat": 1, "patterns": {"a": "C4 . . ."},
+            "instruments": {"buzz": {"wave": "saw", "arpeggio": 0.001}}, "tracks": [{"instrument": "buzz", "sequence": ["a"]}]})",
+         "instruments.buzz.arpeggio: must be 0 (chords) or at least 0.125 steps"},
     };
     for (const auto& [source, message] : cases) {
         try {
