@@ -13,10 +13,9 @@ namespace {
 
 // Below this squared length a direction is no input.
 constexpr float kStillSquaredLength = 1e-10f;
-// The physics reports shapes within its skin (about 0.01 tile) as touching, so the probes are
-// narrowed by a little more than that on each side to keep a hero sliding along a wall beside it
-// from reading that wall as "ahead".
-constexpr float kSkinMargin = 0.02f;
+// The physics reports shapes within its skin (about 0.01 tile) as touching, so a tile is asked
+// about with a box a little smaller than the tile, which never reaches into its neighbours.
+constexpr float kTileProbeSize = 0.9f;
 
 }  // namespace
 
@@ -80,18 +79,24 @@ engine::Vec2 HeroMovement::Steer(const engine::PhysicsBody& body, engine::Vec2 d
     if (std::fabs(offset) <= _tuning.alignedTolerance || std::fabs(offset) > _tuning.cornerReach) {
         return forward;
     }
-    if (!IsBlockedAhead(body, horizontal, along, lateral, sign) ||
-        IsBlockedAhead(body, horizontal, along, lane, sign)) {
+    // The tile the hero's front is in or about to enter, on its own line and on the line it leans
+    // into. Only a corner (the lean side solid, the own line free) calls for the assist: in the open
+    // the hero keeps its line, and in a dead end it simply pushes against the wall.
+    const float next = std::round(along + sign * (_tuning.halfSize + _tuning.probeDepth));
+    const float leanLane = lane + (offset > 0.0f ? 1.0f : -1.0f);
+    if (!IsTileBlocked(body, horizontal, next, leanLane) || IsTileBlocked(body, horizontal, next, lane)) {
         return forward;
     }
-    // Slide towards the centre line at walking speed, but no further than the line in this step.
+    // Slide towards the centre line, never past it in this step, and keep what is left of the
+    // walking speed for going forward, so the hero rounds the corner at its usual pace.
     const float slide = delta > 0.0f ? std::min(speed, std::fabs(offset) / delta) : speed;
     const float towardsLane = offset > 0.0f ? -slide : slide;
-    return horizontal ? engine::Vec2{0.0f, towardsLane} : engine::Vec2{towardsLane, 0.0f};
+    const float ahead = sign * std::sqrt(std::max(speed * speed - slide * slide, 0.0f));
+    return horizontal ? engine::Vec2{ahead, towardsLane} : engine::Vec2{towardsLane, ahead};
 }
 
-bool HeroMovement::IsBlockedAhead(const engine::PhysicsBody& body, bool horizontal, float along,
-                                  float lateral, float sign) const {
+bool HeroMovement::IsTileBlocked(const engine::PhysicsBody& body, bool horizontal, float along,
+                                 float lateral) const {
     engine::LayerMask blockers = 0;
     for (const auto& collider : body.Colliders()) {
         if (!collider.IsSensor()) {
@@ -101,13 +106,9 @@ bool HeroMovement::IsBlockedAhead(const engine::PhysicsBody& body, bool horizont
     if (blockers == 0) {
         return false;
     }
-    const float probeAlong = along + sign * (_tuning.halfSize + _tuning.probeDepth * 0.5f);
-    const float probeWidth = std::max(2.0f * (_tuning.halfSize - kSkinMargin), 0.01f);
     const engine::PhysicsVec2 center =
-        horizontal ? engine::PhysicsVec2{probeAlong, lateral} : engine::PhysicsVec2{lateral, probeAlong};
-    const engine::PhysicsVec2 size = horizontal ? engine::PhysicsVec2{_tuning.probeDepth, probeWidth}
-                                                : engine::PhysicsVec2{probeWidth, _tuning.probeDepth};
-    return _physics.AnyOverlapBox(center, size,
+        horizontal ? engine::PhysicsVec2{along, lateral} : engine::PhysicsVec2{lateral, along};
+    return _physics.AnyOverlapBox(center, {kTileProbeSize, kTileProbeSize},
                                   engine::OverlapQuery{.layers = blockers, .includeSensors = false});
 }
 

@@ -4,12 +4,13 @@
 // a body the position is simply advanced.
 //
 // Corner assist. Turning into a corridor exactly on its centre line is hard with a stick or keys,
-// and a hero a little off the line catches on the corridor's corner. So when the hero pushes into
-// something solid, is no more than `cornerReach` off the centre line of the nearest row (moving
-// sideways) or column (moving up or down), and the way ahead along that line is free, the step's
-// whole speed goes into sliding towards the line instead (never past it); once on the line the hero
-// walks on. 0.35 tile lets a player who is visibly "mostly in line" turn, while a hero nearly
-// halfway between two corridors is left alone rather than pulled into the one it did not aim at.
+// and a hero a little off the line catches on the corridor's corner. So when the hero is no more
+// than `cornerReach` off the centre line of the nearest row (moving sideways) or column (moving up
+// or down), the tile it is about to enter on the side it leans to is solid and the one on its own
+// line is free, it slides towards the line (never past it) with what is left of its speed going
+// forward; once on the line it walks straight on. The same keeps it centred along a corridor. 0.35 tile lets
+// a player who is visibly "mostly in line" turn, while a hero nearly halfway between two corridors is left
+// alone rather than pulled into the one it did not aim at.
 //
 // Each step, in the character stage: FollowBody (the physics step has just moved the body), then
 // the controller, then Move.
@@ -27,14 +28,14 @@ class IConfigManager;
 class HeroMovement {
   public:
     struct Tuning {
-        /// Half the width (and height) of the hero's collider, in tiles; the probes ahead of the
-        /// hero are this wide, so it must match the authored collider.
-        float halfSize = 0.4f;
+        /// Half the width (and height) of the hero's collider, in tiles, as authored; it tells
+        /// which tile the hero's front is about to enter.
+        float halfSize = 0.42f;
         /// Furthest off a centre line the hero is steered onto it.
         float cornerReach = 0.35f;
         /// Closer than this to a centre line counts as on it.
         float alignedTolerance = 0.002f;
-        /// How far ahead of the hero's front face the probes look for something solid.
+        /// How far beyond its front face the hero looks for the tile it is about to enter.
         float probeDepth = 0.05f;
     };
 
@@ -54,10 +55,9 @@ class HeroMovement {
   private:
     engine::Vec2 Steer(const engine::PhysicsBody& body, engine::Vec2 direction, float speed,
                        float delta) const;
-    /// Whether something the hero collides with lies just ahead of its front face, with the hero's
-    /// width centred on `lateral`.
-    bool IsBlockedAhead(const engine::PhysicsBody& body, bool horizontal, float along, float lateral,
-                        float sign) const;
+    /// Whether something the hero collides with stands on the tile at (`along`, `lateral`) of the
+    /// movement's axes.
+    bool IsTileBlocked(const engine::PhysicsBody& body, bool horizontal, float along, float lateral) const;
 
     const IConfigManager& _configManager;
     const engine::PhysicsWorld& _physics;
