@@ -12,6 +12,7 @@
 
 #include "game/app/command_line.h"
 #include "game/app/splash_scene.h"
+#include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/prefs/sqlite_preferences.h"
@@ -250,7 +251,6 @@ void WarnAboutPendingOptions(const game::CommandLineOptions& options) {
         {"--level-config", options.levelConfig.has_value()},
         {"--autoplay", options.autoplay},
         {"--demo", options.demo.has_value()},
-        {"--check-map", options.checkMap.has_value()},
     };
     for (const auto& [name, given] : pending) {
         if (given) {
@@ -309,6 +309,10 @@ int main(int argc, char** argv) {
     if (!parsed.options) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << '\n';
         return parsed.exitCode;
+    }
+    if (parsed.options->checkMap) {
+        // For level authors: report on a map file and stop, without opening the game.
+        return game::CheckMap(*parsed.options->checkMap, std::cout);
     }
     try {
         return RunGame(*parsed.options);

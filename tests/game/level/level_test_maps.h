@@ -9,7 +9,7 @@
 
 #include "platform/engine/tilemap/tiled_map.h"
 
-namespace game::testing {
+namespace game::leveltest {
 
 using Rows = std::vector<std::vector<int32_t>>;
 
@@ -48,4 +48,4 @@ inline engine::TiledMap SketchMap(const std::vector<LayerSketch>& layers) {
     return map;
 }
 
-}  // namespace game::testing
+}  // namespace game::leveltest

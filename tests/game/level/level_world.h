@@ -1,12 +1,10 @@
 // A real level world for the parsing and map tests: the level manager with its pools, entity
-// manager and map manager over a scene of its own, plus small stand-ins for the hero's character
-// manager and the monster manager that record what the level asked of them.
+// manager and map manager over a scene of its own, with the inert character and monster managers
+// (which remember the hero's start and hand out configurations carrying the asked skin).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,85 +25,17 @@
 #include "game/level/level_manager.h"
 #include "game/level/map_manager.h"
 #include "game/level/monster_config.h"
+#include "game/level/null_managers.h"
 #include "game/level/pool_manager.h"
 #include "platform/engine/scene/scene.h"
 
-namespace game::testing {
-
-/// Holds no boosters; enough for the level world, which never reads them.
-class StubBoosterManager : public IBoosterManager {
-  public:
-    int32_t AddObserver(const BoosterObserver&) override { return 0; }
-    bool RemoveObserver(int32_t) override { return false; }
-    void DispatchEvent(const std::function<void(const BoosterObserver&)>&) override {}
-    std::optional<BoosterType> SkullBooster() const override { return std::nullopt; }
-    int32_t GetStackableBooster(BoosterType) const override { return 0; }
-    void SetStackableBooster(BoosterType, int32_t) override {}
-    void ApplyBooster(BoosterType) override {}
-    std::optional<BoosterType> GenerateBooster() override { return std::nullopt; }
-};
-
-/// Remembers the hero's position and bomb skin; everything else is inert.
-class StubCharacterManager : public ICharacterManager {
-  public:
-    IBoosterManager& BoosterManager() const override { return _boosters; }
-    CharacterSkin Skin() const override { return static_cast<CharacterSkin>(0); }
-    void SetSkin(CharacterSkin) override {}
-    game::BombSkin BombSkin() const override { return bombSkin; }
-    void SetBombSkin(game::BombSkin skin) override { bombSkin = skin; }
-    bool IsShieldActive() const override { return false; }
-    void SetIsShieldActive(bool) override {}
-    bool IsInvincible() const override { return false; }
-    void SetIsInvincible(bool) override {}
-    bool IsGhosting() const override { return false; }
-    void SetIsGhosting(bool) override {}
-    bool IsStunning() const override { return false; }
-    bool IsMoving() const override { return false; }
-    void SetIsMoving(bool) override {}
-    engine::Vec2 Position() const override { return position.value_or(engine::Vec2{}); }
-    void SetPosition(engine::Vec2 value) override { position = value; }
-    engine::Vec2 Direction() const override { return {}; }
-    void SetDirection(engine::Vec2) override {}
-    bool CanMoveThroughSoftBlock() const override { return false; }
-    void SetCanMoveThroughSoftBlock(bool) override {}
-    bool CanMoveThroughBomb() const override { return false; }
-    void SetCanMoveThroughBomb(bool) override {}
-    game::Character* Character() const override { return nullptr; }
-    void Push() override {}
-    void Pop() override {}
-    int32_t GetStats(CharacterStats) const override { return 0; }
-    bool Plant() override { return false; }
-    bool EnableShield(float) override { return false; }
-    bool EnableInvincible(float) override { return false; }
-    bool Stun() override { return false; }
-    bool Jump() override { return false; }
-
-    /// Set by the start tile's handler.
-    std::optional<engine::Vec2> position;
-    game::BombSkin bombSkin = static_cast<game::BombSkin>(3);
-
-  private:
-    mutable StubBoosterManager _boosters;
-};
-
-/// Hands out a plain configuration carrying the asked skin, and counts the requests.
-class StubMonsterManager : public IMonsterManager {
-  public:
-    int32_t AddObserver(const MonsterObserver&) override { return 0; }
-    bool RemoveObserver(int32_t) override { return false; }
-    void DispatchEvent(const std::function<void(const MonsterObserver&)>&) override {}
-    std::shared_ptr<IMonsterConfig> CreateConfig(MonsterSkin skin) override {
-        auto config = std::make_shared<DefaultMonsterConfig>();
-        config->SetSkin(skin);
-        requested.push_back(skin);
-        return config;
-    }
-
-    std::vector<MonsterSkin> requested;
-};
+namespace game::leveltest {
 
 class LevelWorld {
   public:
+    /// The hero's bomb skin, something other than the default so that copying it shows.
+    static constexpr BombSkin kBombSkin = static_cast<BombSkin>(3);
+
     LevelWorld() : _view(_scene.CreateNode("Level")) {
         std::vector<EntityTemplate> templates;
         for (const char* name : {"BackgroundTilemap", "Block", "Bomb", "BombFire", "BoosterBlock",
@@ -127,6 +57,7 @@ class LevelWorld {
         _level.SetEntityManager(std::make_shared<DefaultEntityManager>(
             _level, _view,
             engine::PhysicsLayers::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Configs/physics_layers.json")));
+        _hero->SetBombSkin(kBombSkin);
         _level.SetCharacterManager(_hero);
         _map = std::make_shared<DefaultMapManager>(_level);
         _level.SetMapManager(_map);
@@ -135,8 +66,7 @@ class LevelWorld {
 
     DefaultLevelManager& Level() { return _level; }
     DefaultMapManager& Map() { return *_map; }
-    StubCharacterManager& Hero() { return *_hero; }
-    StubMonsterManager& Monsters() { return *_monsters; }
+    NullCharacterManager& Hero() { return *_hero; }
     IEntityManager& Entities() { return _level.EntityManager(); }
 
     /// The registered entities of class T, as a plain list.
@@ -164,10 +94,10 @@ class LevelWorld {
   private:
     engine::Scene _scene{"LevelTest"};
     engine::Node& _view;
-    std::shared_ptr<StubCharacterManager> _hero = std::make_shared<StubCharacterManager>();
-    std::shared_ptr<StubMonsterManager> _monsters = std::make_shared<StubMonsterManager>();
+    std::shared_ptr<NullCharacterManager> _hero = std::make_shared<NullCharacterManager>();
+    std::shared_ptr<NullMonsterManager> _monsters = std::make_shared<NullMonsterManager>();
     DefaultLevelManager _level;
     std::shared_ptr<DefaultMapManager> _map;
 };
 
-}  // namespace game::testing
+}  // namespace game::leveltest

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-using testing::LevelWorld;
+using leveltest::LevelWorld;
 
 std::shared_ptr<const IBlockConfig> HardBlock() {
     return BlockHandler::MakeConfig({});
@@ -95,7 +95,7 @@ TEST_F(MapManagerTest, BombsAreRefusedOnAnyOccupiedCell) {
 
     EXPECT_EQ(first.CharacterManager(), &world.Hero());
     EXPECT_EQ(first.FireLength(), 2);
-    EXPECT_EQ(first.Skin(), world.Hero().bombSkin);
+    EXPECT_EQ(first.Skin(), LevelWorld::kBombSkin);
     EXPECT_EQ(first.GetNode().LocalPosition(), (engine::Vec3{4.0f, 1.0f, 0.01f}));
     EXPECT_EQ(world.Map().GetTile(4, 1)->Type, TileType::Bomb);
 

@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
+using leveltest::LevelWorld;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::LevelWorld;
 using ::testing::UnorderedElementsAre;
 
 TileDataList Tiles(const std::vector<int32_t>& ids, engine::TileFlips flips = {}) {
@@ -131,7 +131,7 @@ TEST_F(MainTableTest, MonsterTilesMakeOneMonsterOrBossPerCell) {
 
 TEST_F(MainTableTest, StartAndBossWallTilesSetTheLevelUp) {
     EXPECT_THAT(HandleCell(3, 7, {8}), ElementsAre(8));
-    EXPECT_EQ(world.Hero().position, (engine::Vec2{3.0f, 7.0f}));
+    EXPECT_EQ(world.Hero().Position(), (engine::Vec2{3.0f, 7.0f}));
     EXPECT_THAT(HandleCell(1, 2, {123}), ElementsAre(123));
     EXPECT_TRUE(world.Map().IsBossWall(1, 2));
     EXPECT_TRUE(world.Map().Tiles().empty());

@@ -10,10 +10,10 @@
 namespace game {
 namespace {
 
+using leveltest::kNone;
+using leveltest::SketchMap;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::kNone;
-using testing::SketchMap;
 
 std::vector<int32_t> Ids(const TileDataList& tiles) {
     std::vector<int32_t> ids;

@@ -12,11 +12,11 @@
 namespace game {
 namespace {
 
+using leveltest::kNone;
+using leveltest::SketchMap;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using testing::kNone;
-using testing::SketchMap;
 
 std::vector<int32_t> Ids(const TileDataList& tiles) {
     std::vector<int32_t> ids;
@@ -68,10 +68,10 @@ TEST(TileMapTest, EmptyOuterRowsAndColumnsAreTrimmedOverAllLayers) {
 
 TEST(TileMapTest, TilesetsGiveOffsetsScoreLayersDropAndUnknownOnesAreReported) {
     engine::TiledMap authored(2, 1, 16, 16);
-    authored.AddLayer(testing::SketchLayer({"Ground", "tileset", {{5, 5}}}));
-    authored.AddLayer(testing::SketchLayer({"Teleports", "teleport_tileset", {{5, kNone}}}));
-    authored.AddLayer(testing::SketchLayer({"Score", "score_tileset", {{3, 3}}}));
-    authored.AddLayer(testing::SketchLayer({"Props", "candy_props", {{kNone, 2}}}));
+    authored.AddLayer(leveltest::SketchLayer({"Ground", "tileset", {{5, 5}}}));
+    authored.AddLayer(leveltest::SketchLayer({"Teleports", "teleport_tileset", {{5, kNone}}}));
+    authored.AddLayer(leveltest::SketchLayer({"Score", "score_tileset", {{3, 3}}}));
+    authored.AddLayer(leveltest::SketchLayer({"Props", "candy_props", {{kNone, 2}}}));
     engine::TileLayer mixed("Mixed", engine::CellRect{0, 0, 2, 1});
     mixed.SetCell(0, 0, "tileset", 7);
     mixed.SetCell(1, 0, "teleport_tileset", 7);
