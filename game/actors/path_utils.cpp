@@ -4,8 +4,16 @@
 
 namespace game {
 
+namespace {
+
+// No level is anywhere near this wide; beyond it a coordinate cannot be a tile (and would not fit
+// a tile index), so such a position has no neighbours.
+constexpr float kMaxCoordinate = 1e6f;
+
+}  // namespace
+
 std::vector<SurroundPosition> PathUtils::FindSurroundPositions(engine::Vec2 position) {
-    if (!std::isfinite(position.x) || !std::isfinite(position.y)) {
+    if (!(std::fabs(position.x) <= kMaxCoordinate) || !(std::fabs(position.y) <= kMaxCoordinate)) {
         return {};
     }
     const auto fx = static_cast<int32_t>(std::floor(position.x));

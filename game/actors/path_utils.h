@@ -24,7 +24,7 @@ struct PathUtils {
     /// - on a tile centre: up, down, right, left;
     /// - x whole, y between rows: the lower tile (down), then the upper one (up);
     /// - y whole, x between columns: the left tile (left), then the right one (right);
-    /// - off both axes (or not a finite position): none.
+    /// - off both axes (or a position no level reaches, such as a non-finite one): none.
     static std::vector<SurroundPosition> FindSurroundPositions(engine::Vec2 position);
 };
 

@@ -19,6 +19,7 @@ TEST(PathUtilsTest, FindSurroundPositionsInItsFixedOrder) {
         {{-1.5f, 2.0f}, Steps{{{-2, 2}, {-1, 0}}, {{-1, 2}, {1, 0}}}},
         {{0.5f, 0.5f}, Steps{}},
         {{NAN, 1.0f}, Steps{}},
+        {{3.0f, 1e20f}, Steps{}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathUtils::FindSurroundPositions(c.position), c.expected)
