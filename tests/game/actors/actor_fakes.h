@@ -70,6 +70,9 @@ class FakeCharacterManager : public ICharacterManager {
         return plantSucceeds;
     }
     bool EnableShield(float duration) override {
+        if (!shieldAccepted) {
+            return false;
+        }
         shieldSeconds = duration;
         return true;
     }
@@ -87,6 +90,8 @@ class FakeCharacterManager : public ICharacterManager {
     int plantCalls = 0;
     bool plantSucceeds = true;
     float shieldSeconds = 0.0f;
+    /// False plays a manager whose hero has just gone: EnableShield refuses.
+    bool shieldAccepted = true;
 };
 
 class FakeShopStock : public IShopBoosterStock {

@@ -96,6 +96,18 @@ TEST_F(DefaultControllerTest, ShieldComesFromTheHeroStackFirstThenFromTheShop) {
     EXPECT_EQ(Stack(BoosterType::Shield), 0);
 }
 
+TEST_F(DefaultControllerTest, AShieldThatCannotRiseCostsNothing) {
+    hero.shieldAccepted = false;
+    hero.boosters.stacks[BoosterType::Shield] = 1;
+    Step({ButtonControllerType::Shield});
+    EXPECT_EQ(Stack(BoosterType::Shield), 1);
+
+    hero.boosters.stacks[BoosterType::Shield] = 0;
+    shop->counts[BoosterType::Shield] = 2;
+    Step({ButtonControllerType::Shield});
+    EXPECT_EQ(shop->CountBooster(BoosterType::Shield), 2);
+}
+
 TEST_F(DefaultControllerTest, PassAbilitiesAreBoughtOnceAndStayOn) {
     struct Case {
         ButtonControllerType button;
