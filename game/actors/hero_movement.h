@@ -8,9 +8,12 @@
 // than `cornerReach` off the centre line of the nearest row (moving sideways) or column (moving up
 // or down), the tile it is about to enter on the side it leans to is solid and the one on its own
 // line is free, it slides towards the line (never past it) with what is left of its speed going
-// forward; once on the line it walks straight on. The same keeps it centred along a corridor. 0.35 tile lets
-// a player who is visibly "mostly in line" turn, while a hero nearly halfway between two corridors is left
-// alone rather than pulled into the one it did not aim at.
+// forward; once on the line it walks straight on. The same keeps it centred along a corridor.
+// The tuning: a reach of 0.35 tile lets a player who is visibly "mostly in line" turn, while a hero
+// nearly halfway between two corridors is left alone rather than pulled into the one it did not
+// aim at. The authored collider (0.84 tile, corners bevelled by 0.2) already slides past a corner
+// it only grazes; the assist covers the rest of the reach and centres the hero, so it does not
+// scrape along the corridor wall. A hero running into a dead end is not slid anywhere.
 //
 // Each step, in the character stage: FollowBody (the physics step has just moved the body), then
 // the controller, then Move.

@@ -107,12 +107,14 @@ TEST_F(HeroMovementTest, TheBodyWalksAtTheHeroSpeedAndStopsWithTheInput) {
     EXPECT_FALSE(hero.moving);
 }
 
-TEST_F(HeroMovementTest, WallsStopTheHero) {
+TEST_F(HeroMovementTest, WallsStopTheHeroAndADeadEndSlidesItNowhere) {
     HeroMovement movement(config, world);
     Wall(2, 0);
-    engine::PhysicsBody body = Hero({0.0f, 0.0f});
+    Wall(2, 1);
+    engine::PhysicsBody body = Hero({0.0f, 0.2f});
     Walk(movement, body, {1.0f, 0.0f}, 50);
     EXPECT_NEAR(hero.position.x, 2.0f - 0.5f - 0.42f, 0.03f);
+    EXPECT_NEAR(hero.position.y, 0.2f, 1e-4f);
 }
 
 TEST_F(HeroMovementTest, CornerAssistTurnsAnOffCentreHeroIntoTheCorridor) {
