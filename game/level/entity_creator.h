@@ -55,6 +55,7 @@ class DefaultEntityCreator : public IEntityCreator {
                         });
     }
 
+    using IEntityCreator::Create;
     /// A new object: the class's template (the first one for its name, found once and then
     /// remembered) built by its factory. std::runtime_error naming the class when it has no
     /// template ("No entity template for class Bomb in Prefabs/entities") or no factory ("No
