@@ -3,11 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "tools/synth/synthesizer.h"
@@ -133,14 +133,10 @@ TEST(BuiltAudio, EveryClipComesFromASourceAndRendersToTheSameBytesAgain) {
 
 // Size of an SVG in tiles, from its root element's width and height.
 std::pair<double, double> SvgSizeInTiles(const fs::path& svg) {
-    const std::string text = ReadFile(svg);
-    std::smatch width;
-    std::smatch height;
-    const std::regex widthPattern(R"re(<svg[^>]*\swidth="([0-9.]+)")re");
-    const std::regex heightPattern(R"re(<svg[^>]*\sheight="([0-9.]+)")re");
-    EXPECT_TRUE(std::regex_search(text, width, widthPattern)) << svg;
-    EXPECT_TRUE(std::regex_search(text, height, heightPattern)) << svg;
-    return {std::stod(width[1]), std::stod(height[1])};
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_file(svg.c_str())) << svg;
+    const pugi::xml_node root = document.document_element();
+    return {root.attribute("width").as_double(), root.attribute("height").as_double()};
 }
 
 TEST(BuiltAtlases, HoldEverySpriteAtItsSizeWithoutOverlap) {
@@ -203,7 +199,8 @@ TEST(BuiltData, IsAnExactCopyOfEveryPlainAssetFile) {
             relative.filename() == "README.md" || relative.filename().string().starts_with(".")) {
             continue;
         }
-        EXPECT_EQ(ReadFile(kOut / relative), ReadFile(entry.path())) << relative;
+        EXPECT_TRUE(ReadFile(kOut / relative) == ReadFile(entry.path()))
+            << relative << " differs from its source";
     }
 }
 
