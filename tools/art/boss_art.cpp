@@ -1,0 +1,5 @@
+#include "tools/art/art_parts.h"
+
+namespace art {
+void DrawBosses(ArtWriter&) {}
+}  // namespace art
