@@ -9,8 +9,10 @@
 #   assets/Audio/*.json              synthesised into Audio/<name>.wav (instruments.json is the shared
 #                                    instrument library, not a clip)
 #   fonts of the Debian font packages copied into Fonts/
-#   every other file                 copied unchanged to the same path
+#   every other file                 copied unchanged to the same path (README.md notes and
+#                                    non-SVG files under Sprites/ are left out)
 #
+# Files whose source is deleted stay in the output folder until it is cleaned.
 # Every output has its own rule, so a build only redoes what changed; the globs re-run on
 # every build (CONFIGURE_DEPENDS), so added and removed files are noticed.
 
