@@ -228,14 +228,22 @@ void WriteAtlas(const Atlas& atlas, const std::filesystem::path& outDir) {
     const std::string name = atlas.index.at("name").get<std::string>();
     const std::filesystem::path png = outDir / (name + ".png");
     const std::filesystem::path json = outDir / (name + ".json");
-    if (IMG_SavePNG(atlas.image.get(), png.c_str()) != 0) {
+    // Both files are written aside and renamed into place, so an interrupted build never
+    // leaves a page and an index that do not belong together.
+    const std::filesystem::path partialPng = outDir / (name + ".png.partial");
+    const std::filesystem::path partialJson = outDir / (name + ".json.partial");
+    if (IMG_SavePNG(atlas.image.get(), partialPng.c_str()) != 0) {
         throw std::runtime_error(png.string() + ": cannot write: " + IMG_GetError());
     }
-    std::ofstream out(json);
-    out << atlas.index.dump(2) << '\n';
-    if (!out) {
-        throw std::runtime_error(json.string() + ": cannot write");
+    {
+        std::ofstream out(partialJson);
+        out << atlas.index.dump(2) << '\n';
+        if (!out) {
+            throw std::runtime_error(json.string() + ": cannot write");
+        }
     }
+    std::filesystem::rename(partialPng, png);
+    std::filesystem::rename(partialJson, json);
 }
 
 }  // namespace tools::atlas

@@ -58,11 +58,18 @@ void WriteWav(const std::filesystem::path& path, const AudioBuffer& buffer) {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
     }
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-        throw std::runtime_error(path.string() + ": cannot write");
+    // Written aside and then renamed, so an interrupted build never leaves half a clip that
+    // looks up to date.
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            throw std::runtime_error(path.string() + ": cannot write");
+        }
     }
+    std::filesystem::rename(partial, path);
 }
 
 }  // namespace tools::synth
