@@ -1,0 +1,252 @@
+// What one simulation step of a level costs: a 31 x 13 level with 200 entities that all have update
+// components and physics bodies (blocks, wandering monsters, and a flame that is killed and made
+// again from its pool every step), stepped through the level manager exactly as the game steps it.
+// Next to the time it reports how many heap allocations a steady-state step makes, counted by
+// replacing the global operator new of this program; the target is none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "game/level/config_manager.h"
+#include "game/level/entity.h"
+#include "game/level/entity_creator.h"
+#include "game/level/entity_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/null_managers.h"
+#include "game/level/parse_utils.h"
+#include "game/level/pool_manager.h"
+#include "game/level/schedule_manager.h"
+#include "game/level/trigger_entity.h"
+#include "game/level/update_activity.h"
+#include "game/level/update_component.h"
+#include "platform/engine/physics/physics_layers.h"
+#include "platform/engine/scene/scene.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// The replaced operators below pair malloc with free on purpose; GCC cannot see that they replace
+// the global pair and warns about every inlined use.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+using namespace game;
+
+/// Whether the entities get physics bodies; without them the step measures the entity core alone.
+bool g_withBodies = true;
+
+/// An entity with a body made on its first start in a level, enabled while it is registered.
+template <class Self>
+class BodyEntity : public EntityBase<Self> {
+  public:
+    BodyEntity(engine::Node& node, engine::BodyType type, const char* layer, bool sensor, float size)
+        : EntityBase<Self>(node), _type(type), _layer(layer), _sensor(sensor), _size(size) {
+        _relay = &node.template AddBehaviour<TriggerEntity>();
+        _relay->SetOwner(this);
+        _update = &node.template AddBehaviour<UpdateComponent>();
+        _update->OnBegin([this] { Begin(); }).OnEnd([this] {
+            if (_body.IsValid()) {
+                _body.SetEnabled(false);
+            }
+        });
+    }
+
+  protected:
+    void Begin() {
+        const engine::Vec3 at = this->GetNode().LocalPosition();
+        if (!g_withBodies) {
+            return;
+        }
+        if (!_body.IsValid()) {
+            engine::PhysicsWorld& physics = this->LevelManager()->EntityManager().Physics();
+            _body = physics.CreateBody({_type, {at.x, at.y}});
+            _body.AddCollider(
+                {engine::BoxShape{{_size, _size}}, physics.Layers().IndexOf(_layer), _sensor, _relay});
+        } else {
+            _body.SetPosition({at.x, at.y});
+            _body.SetEnabled(true);
+        }
+    }
+
+    engine::PhysicsBody _body;
+    UpdateComponent* _update;
+
+  private:
+    engine::BodyType _type;
+    const char* _layer;
+    bool _sensor;
+    float _size;
+    TriggerEntity* _relay;
+};
+
+class Block : public BodyEntity<Block> {
+  public:
+    explicit Block(engine::Node& node) : BodyEntity(node, engine::BodyType::Static, "Default", false, 1.0f) {
+        _update->OnUpdate([](float) {});
+    }
+};
+
+/// Walks along its row between two columns, turning at each end, as a bouncing monster does.
+class Monster : public BodyEntity<Monster> {
+  public:
+    explicit Monster(engine::Node& node) : BodyEntity(node, engine::BodyType::Dynamic, "Normal", true, 0.7f) {
+        _update->OnUpdate([this](float dt) { Walk(dt); });
+    }
+    float from = 1.0f;
+    float to = 29.0f;
+
+  private:
+    void Walk(float dt) {
+        engine::Vec3 at = GetNode().LocalPosition();
+        at.x += _direction * 2.0f * dt;
+        if (at.x > to || at.x < from) {
+            _direction = -_direction;
+        }
+        GetNode().SetLocalPosition(at);
+        if (_body.IsValid()) {
+            _body.SetPosition({at.x, at.y});
+        }
+    }
+    float _direction = 1.0f;
+};
+
+/// Lives for one step, like a short flame; its replacement comes from the pool.
+class Flame : public BodyEntity<Flame> {
+  public:
+    explicit Flame(engine::Node& node) : BodyEntity(node, engine::BodyType::Static, "Trigger", true, 0.8f) {
+        _update->OnUpdate([this](float) { Kill(); });
+    }
+};
+
+struct BenchLevel {
+    BenchLevel() : view(scene.CreateNode("Level")) {
+        std::vector<EntityTemplate> templates;
+        for (const char* name : {"Block", "Monster", "Flame"}) {
+            templates.emplace_back(name, JsonReader("bench", nlohmann::json::object()));
+        }
+        auto creator = std::make_shared<DefaultEntityCreator>(EntityTemplates(std::move(templates)), view);
+        creator->Register<Block>();
+        creator->Register<Monster>();
+        creator->Register<Flame>();
+
+        DefaultConfigManager::Data data;
+        data.maxTimeStep = 0.02f;
+        data.minTimeStep = 0.005f;
+        level.SetConfigManager(std::make_shared<DefaultConfigManager>(data));
+        level.SetScheduleManager(std::make_shared<DefaultScheduleManager>());
+        level.SetPoolManager(std::make_shared<DefaultPoolManager>(creator));
+        level.SetEntityManager(std::make_shared<DefaultEntityManager>(
+            level, view,
+            engine::PhysicsLayers::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Configs/physics_layers.json")));
+        level.SetCharacterManager(std::make_shared<NullCharacterManager>());
+        level.EntityManager().AddActivity(std::make_shared<UpdateActivity>(level.EntityManager()));
+
+        // 140 blocks: the border and the pillars; 59 monsters in the corridors; 1 flame.
+        int blocks = 0;
+        for (int x = 0; x < 31; ++x) {
+            for (int y = 0; y < 13; ++y) {
+                const bool border = x == 0 || y == 0 || x == 30 || y == 12;
+                const bool pillar = x % 2 == 0 && y % 2 == 0;
+                if ((border || pillar) && blocks < 140) {
+                    ++blocks;
+                    Place<Block>(static_cast<float>(x), static_cast<float>(y));
+                }
+            }
+        }
+        for (int i = 0; i < 59; ++i) {
+            Monster& monster =
+                Place<Monster>(static_cast<float>(1 + (i * 7) % 29), static_cast<float>(1 + 2 * (i % 6)));
+            monster.from = 1.0f;
+            monster.to = 29.0f;
+        }
+        Place<Flame>(15.0f, 5.0f);
+        level.EntityManager().AddActivity(std::make_shared<FlameRespawner>(*this));
+    }
+
+    template <class T>
+    T& Place(float x, float y) {
+        return ParseUtils::CreateEntity<T>(
+            level, [x, y](T& entity) { entity.GetNode().SetLocalPosition(x, y, y * 0.01f); });
+    }
+
+    /// Makes a new flame whenever the last one went.
+    class FlameRespawner : public IActivity {
+      public:
+        explicit FlameRespawner(BenchLevel& owner) : _owner(owner) {}
+        void ProcessUpdate(float) override {
+            if (_owner.level.EntityManager().FindEntities<Flame>().empty()) {
+                _owner.Place<Flame>(15.0f, 5.0f);
+            }
+        }
+
+      private:
+        BenchLevel& _owner;
+    };
+
+    engine::Scene scene{"BenchLevel"};
+    engine::Node& view;
+    DefaultLevelManager level;
+};
+
+void RunSteps(benchmark::State& state, bool withBodies) {
+    g_withBodies = withBodies;
+    BenchLevel bench;
+    // Let every list, pool and Box2D buffer grow to its working size.
+    for (int i = 0; i < 500; ++i) {
+        bench.level.ProcessUpdate(0.02f);
+    }
+    const long before = g_allocations.load();
+    long steps = 0;
+    for (auto _ : state) {
+        bench.level.ProcessUpdate(0.02f);
+        ++steps;
+    }
+    const long allocations = g_allocations.load() - before;
+    state.counters["entities"] = static_cast<double>(bench.level.EntityManager().Entities().size());
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+}
+void BM_LevelStep(benchmark::State& state) {
+    RunSteps(state, true);
+}
+BENCHMARK(BM_LevelStep)->Unit(benchmark::kMicrosecond);
+
+/// The same level without physics bodies: the entity manager, pools and update walk alone.
+void BM_LevelStepWithoutBodies(benchmark::State& state) {
+    RunSteps(state, false);
+}
+BENCHMARK(BM_LevelStepWithoutBodies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
