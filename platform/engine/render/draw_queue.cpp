@@ -16,8 +16,14 @@ SDL_Color ToSdl(Color color) {
     return {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)};
 }
 
-// Corners or rim points of a shape relative to its centre, before rotation, in screen pixels.
-std::vector<SDL_FPoint> Outline(DrawKind kind, Vec2 halfSize) {
+// Enough segments that a rim looks round at its size, without wasting triangles on dots.
+int RimSegments(Vec2 halfSize) {
+    return std::clamp(static_cast<int>(halfSize.x), 16, 96);
+}
+
+// Corners or rim points of a shape relative to its centre, before rotation, in screen pixels. A
+// ring's inner rim must have as many points as its outer one, so circles take the count given.
+std::vector<SDL_FPoint> Outline(DrawKind kind, Vec2 halfSize, int segments) {
     std::vector<SDL_FPoint> points;
     if (kind == DrawKind::FilledRect || kind == DrawKind::OutlineRect) {
         points = {{-halfSize.x, -halfSize.y},
@@ -26,8 +32,6 @@ std::vector<SDL_FPoint> Outline(DrawKind kind, Vec2 halfSize) {
                   {-halfSize.x, halfSize.y}};
         return points;
     }
-    // Enough segments that the rim looks round at its size, without wasting triangles on dots.
-    const int segments = std::clamp(static_cast<int>(halfSize.x), 16, 96);
     points.reserve(segments);
     for (int i = 0; i < segments; ++i) {
         const double angle = 2.0 * std::numbers::pi * i / segments;
@@ -68,7 +72,8 @@ void DrawShape(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 s
         return;
     }
 
-    std::vector<SDL_FPoint> outer = Outline(item.kind, half);
+    const int segments = RimSegments(half);
+    std::vector<SDL_FPoint> outer = Outline(item.kind, half, segments);
     Place(outer, center, item.rotation);
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -82,8 +87,8 @@ void DrawShape(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 s
         }
     } else {
         const float thickness = std::max(item.lineWidth, 0.0f);
-        std::vector<SDL_FPoint> inner =
-            Outline(item.kind, {std::max(half.x - thickness, 0.0f), std::max(half.y - thickness, 0.0f)});
+        std::vector<SDL_FPoint> inner = Outline(
+            item.kind, {std::max(half.x - thickness, 0.0f), std::max(half.y - thickness, 0.0f)}, segments);
         Place(inner, center, item.rotation);
         for (int i = 0; i < count; ++i) {
             vertices.push_back({outer[i], color, {0.0f, 0.0f}});
