@@ -65,22 +65,31 @@ TileMap::TileMap(const engine::TiledMap& map, std::string source, const Authorin
         }
         // Scanning each side inward from the declared edge up to the first line holding a tile
         // lands exactly on the layer's used bounds.
-        const std::optional<engine::CellRect> layerUsed = layer.UsedBounds();
-        used = used ? used->United(*layerUsed) : *layerUsed;
-        _tileMaps.push_back(layer);
+        const engine::CellRect layerUsed = *layer.UsedBounds();
+        used = used ? used->United(layerUsed) : layerUsed;
+        CheckSize(*used);
+        // Only the used part is kept: a layer declared far larger than its tiles costs nothing.
+        engine::TileLayer kept(layer.Name(), layerUsed, layer.IsVisible());
+        for (const engine::PlacedTile& tile : layer.NonEmptyCells()) {
+            kept.SetCell(tile.X, tile.Y, tile.Cell);
+        }
+        _tileMaps.push_back(std::move(kept));
         _tilesetOffsets.push_back(offset);
     }
     if (!used) {
         return;
     }
-    if (int64_t{used->Width} * used->Height > kMaxCells) {
-        throw std::runtime_error(fmt::format("Map {0} is too large: its tiles span {1} x {2} cells", _source,
-                                             used->Width, used->Height));
-    }
     _minX = used->MinX();
     _maxX = used->MaxX();
     _minY = used->MinY();
     _maxY = used->MaxY();
+}
+
+void TileMap::CheckSize(const engine::CellRect& bounds) const {
+    if (int64_t{bounds.Width} * bounds.Height > kMaxCells) {
+        throw std::runtime_error(fmt::format("Map {0} is too large: its tiles span {1} x {2} cells", _source,
+                                             bounds.Width, bounds.Height));
+    }
 }
 
 TileMap TileMap::Load(const std::filesystem::path& file, const AuthoringErrorSink& errors) {

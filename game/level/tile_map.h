@@ -72,7 +72,7 @@ class TileMap final : public ITileMap {
     float GridSize() const override { return 1.0f; }
     const TileDataList& GetTileData(int32_t x, int32_t y) const override;
 
-    /// The kept layers, in the map's order.
+    /// The kept layers, in the map's order, each cut down to the cells its tiles use.
     const std::vector<engine::TileLayer>& Layers() const { return _tileMaps; }
     /// The tileset offset of each kept layer.
     const std::vector<int32_t>& TilesetOffsets() const { return _tilesetOffsets; }
@@ -83,6 +83,9 @@ class TileMap final : public ITileMap {
     const std::string& Source() const { return _source; }
 
   private:
+    /// Throws std::runtime_error naming the source when `bounds` span more than kMaxCells cells.
+    void CheckSize(const engine::CellRect& bounds) const;
+
     std::string _source;
     std::vector<engine::TileLayer> _tileMaps;
     std::vector<int32_t> _tilesetOffsets;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct CheckCase {
     const char* file;
     int exitCode;
     std::vector<std::string> mentions;
+
+    friend void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.file; }
 };
 
 class MapCheckTest : public ::testing::TestWithParam<CheckCase> {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct FilterCase {
     const char* what;
     std::vector<TileType> cell;
     std::vector<TileType> picked;
+
+    friend void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class TileFilterTest : public ::testing::TestWithParam<FilterCase> {};
