@@ -253,6 +253,37 @@ TEST(CampaignTest, OrdinaryLevelsHideOneExitUnderASoftBlockAndBossLevelsNone) {
     }
 }
 
+TEST(CampaignTest, CellsSharedWithABlockListTheBlockFirst) {
+    // The game draws a block with the first tile of its pair, so a layer order that put the exit
+    // or the ice tree first would show the wrong picture. True when a tile of `blocks` comes
+    // before `overlay` in the cell's order.
+    const auto blockFirst = [](const TileDataList& tiles, const std::vector<TileType>& blocks,
+                               TileType overlay) {
+        for (const TileDataPtr& tile : tiles) {
+            if (tile->TileId() == ToTileId(overlay)) {
+                return false;
+            }
+            if (std::find(blocks.begin(), blocks.end(), static_cast<TileType>(tile->TileId())) !=
+                blocks.end()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const Level& level : Campaign()) {
+        SCOPED_TRACE(level.Name());
+        const LevelLayout layout(level.map);
+        for (const Cell exit : layout.Find(TileType::LevelExit)) {
+            EXPECT_TRUE(blockFirst(level.map.GetTileData(exit.x, exit.y), SingleTileHandler::SoftBlocks(),
+                                   TileType::LevelExit));
+        }
+        for (const Cell tree : layout.Find(TileType::Ice_Tree)) {
+            EXPECT_TRUE(blockFirst(level.map.GetTileData(tree.x, tree.y), SingleTileHandler::HardBlocks(),
+                                   TileType::Ice_Tree));
+        }
+    }
+}
+
 TEST(CampaignTest, BossesStayInsideArenasClosedByBossWalls) {
     for (const Level& level : Campaign()) {
         SCOPED_TRACE(level.Name());
