@@ -17,8 +17,8 @@ namespace engine {
 class PhysicsDebugDraw : public Behaviour {
   public:
     /// Colours of the outlines.
-    static constexpr Color SolidColor{0.25f, 1.0f, 0.45f, 1.0f};
-    static constexpr Color SensorColor{1.0f, 0.8f, 0.15f, 1.0f};
+    static constexpr Color SolidColor{0.3f, 0.9f, 1.0f, 1.0f};
+    static constexpr Color SensorColor{1.0f, 0.55f, 0.1f, 1.0f};
     /// Alpha of a collider whose body is disabled.
     static constexpr float DisabledAlpha = 0.35f;
 
@@ -31,7 +31,7 @@ class PhysicsDebugDraw : public Behaviour {
     void SetEnabled(bool enabled) { _enabled = enabled; }
     SDL_Scancode ToggleKey() const { return _toggleKey; }
     void SetToggleKey(SDL_Scancode key) { _toggleKey = key; }
-    /// Outline thickness in logical pixels (2 by default).
+    /// Outline thickness in logical pixels (3 by default).
     float LineWidth() const { return _lineWidth; }
     void SetLineWidth(float pixels) { _lineWidth = pixels > 0.0f ? pixels : 1.0f; }
 
@@ -46,7 +46,7 @@ class PhysicsDebugDraw : public Behaviour {
     const InputState& _input;
     bool _enabled;
     SDL_Scancode _toggleKey;
-    float _lineWidth = 2.0f;
+    float _lineWidth = 3.0f;
 };
 
 }  // namespace engine

@@ -50,8 +50,8 @@ TEST_F(PhysicsDebugDrawTest, F3SwitchesTheColliderOutlinesOnAndOff) {
     // The wall's left edge is outlined, its inside left empty.
     const Vec2 edge = renderer->Camera().WorldToScreen({1.5f, 0.0f});
     const Vec2 inside = renderer->Camera().WorldToScreen({2.0f, 0.0f});
-    EXPECT_EQ(255, PixelAt(edge).g);
-    EXPECT_NE(255, PixelAt(inside).g);
+    EXPECT_EQ(255, PixelAt(edge).b);
+    EXPECT_NE(255, PixelAt(inside).b);
 
     PressToggle();
     EXPECT_FALSE(debug.IsEnabled());
