@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/app/command_line.h"
+#include "game/app/demo_toolkit.h"
 #include "game/app/splash_scene.h"
 #include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
@@ -250,7 +251,7 @@ void WarnAboutPendingOptions(const game::CommandLineOptions& options) {
         {"--level", options.level.has_value()},
         {"--level-config", options.levelConfig.has_value()},
         {"--autoplay", options.autoplay},
-        {"--demo", options.demo.has_value()},
+        {"--demo", options.demo.has_value() && *options.demo != game::ToolkitDemo::DemoName},
     };
     for (const auto& [name, given] : pending) {
         if (given) {
@@ -274,8 +275,14 @@ int RunGame(const game::CommandLineOptions& options) {
     // before the first frame.
     engine::SetSharedPreferences(
         engine::OpenPreferences(options.dataDir.value_or(DefaultDataDir()) / "prefs.sqlite3"));
-    game::SplashScene::RegisterScenes(app);
-    app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
+    if (options.demo == game::ToolkitDemo::DemoName) {
+        // --demo toolkit: the engine toolkit's demo scene instead of the game's start-up.
+        game::ToolkitDemo::Register(app);
+        app.Scenes().LoadScene(game::ToolkitDemo::SceneName).Result();
+    } else {
+        game::SplashScene::RegisterScenes(app);
+        app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
+    }
 
     const auto reached = [&](double seconds) {
         return app.FrameCount() > 0 && app.SimulatedSeconds() + TimeTolerance >= seconds;
