@@ -53,6 +53,17 @@ TEST_F(ViewTest, ASpriteIsPaintedAtItsNodeOnScreenAndMirroredByFlipOrNegativeSca
     EXPECT_EQ("BWRG", QuartersAt({1.0f, -1.0f}));
 }
 
+TEST_F(ViewTest, ASpriteWithAPivotStandsOnItsNodeEvenWhenMirrored) {
+    Node& node = scene->CreateNode("Pin");
+    SpriteRenderer& pin = node.AddBehaviour<SpriteRenderer>(*view, "pin");
+    for (bool flip : {false, true}) {
+        pin.SetFlipX(flip);
+        Paint();
+        EXPECT_EQ('Y', Letter(PixelAt(renderer->Camera().WorldToScreen({0.0f, 0.5f}))));
+        EXPECT_EQ('.', Letter(PixelAt(renderer->Camera().WorldToScreen({0.0f, -0.5f}))));
+    }
+}
+
 TEST_F(ViewTest, ScreenSpaceSpritesGoToTheUiLayerInPixels) {
     Node& node = scene->CreateNode("Icon");
     node.SetLocalPosition(100.0f, 50.0f, 0.0f);

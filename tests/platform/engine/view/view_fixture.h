@@ -4,7 +4,7 @@
 // The atlas "Test" has eight pixels per tile and two one-tile pictures: "quad", whose quarters are
 // red (top left), green (top right), blue (bottom left) and white (bottom right), so every mirroring
 // and quarter turn shows; and "solid", all yellow. As tiles they are also called "Tiles/0" and
-// "Tiles/1".
+// "Tiles/1". "pin" is the yellow square anchored at the middle of its bottom edge.
 #pragma once
 
 #include <SDL.h>
@@ -124,7 +124,8 @@ class ViewTest : public testing::Test {
                            {Sprite{"quad", {0, 0, tile, tile}, std::nullopt},
                             Sprite{"solid", {tile, 0, tile, tile}, std::nullopt},
                             Sprite{"Tiles/0", {0, 0, tile, tile}, std::nullopt},
-                            Sprite{"Tiles/1", {tile, 0, tile, tile}, std::nullopt}},
+                            Sprite{"Tiles/1", {tile, 0, tile, tile}, std::nullopt},
+                            Sprite{"pin", {tile, 0, tile, tile}, SDL_FPoint{0.5f, 1.0f}}},
                            kPixelsPerTile);
     }
 };
