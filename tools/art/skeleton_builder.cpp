@@ -96,7 +96,7 @@ AnimationBuilder& AnimationBuilder::Tint(std::string_view slot, std::vector<Colo
 }
 
 SkeletonBuilder& SkeletonBuilder::Bone(std::string_view name, std::string_view parent, double x, double y,
-                                       double rotation) {
+                                       double rotation, double scaleX, double scaleY) {
     Json bone{{"name", std::string(name)}};
     if (!parent.empty()) {
         bone["parent"] = std::string(parent);
@@ -109,6 +109,12 @@ SkeletonBuilder& SkeletonBuilder::Bone(std::string_view name, std::string_view p
     }
     if (Round(rotation) != 0.0) {
         bone["rotation"] = Round(rotation);
+    }
+    if (Round(scaleX) != 1.0) {
+        bone["scaleX"] = Round(scaleX);
+    }
+    if (Round(scaleY) != 1.0) {
+        bone["scaleY"] = Round(scaleY);
     }
     _bones.push_back(std::move(bone));
     return *this;

@@ -67,7 +67,7 @@ class SkeletonBuilder {
   public:
     /// A bone; an empty parent makes a root bone. Parents must be added before their children.
     SkeletonBuilder& Bone(std::string_view name, std::string_view parent, double x = 0.0, double y = 0.0,
-                          double rotation = 0.0);
+                          double rotation = 0.0, double scaleX = 1.0, double scaleY = 1.0);
     /// A drawn part; slots are drawn in the order they are added (first at the back).
     SkeletonBuilder& Slot(std::string_view name, std::string_view bone,
                           std::optional<std::string> attachment);

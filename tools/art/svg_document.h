@@ -46,6 +46,12 @@ class SvgDocument {
 
     double WidthTiles() const { return _widthTiles; }
     double HeightTiles() const { return _heightTiles; }
+    double ViewX() const { return _viewX; }
+    double ViewY() const { return _viewY; }
+    double ViewW() const { return _viewW; }
+    double ViewH() const { return _viewH; }
+    /// The anchor in view-box units, when one was set.
+    const std::optional<std::pair<double, double>>& Pivot() const { return _pivot; }
     /// The view box as "x y w h".
     std::string ViewBox() const;
     /// The drawing without the outer <svg> element: "<defs>...</defs>" and the elements.
