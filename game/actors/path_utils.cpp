@@ -13,8 +13,15 @@ constexpr float kMaxCoordinate = 1e6f;
 }  // namespace
 
 std::vector<SurroundPosition> PathUtils::FindSurroundPositions(engine::Vec2 position) {
+    std::vector<SurroundPosition> positions;
+    FindSurroundPositions(position, positions);
+    return positions;
+}
+
+void PathUtils::FindSurroundPositions(engine::Vec2 position, std::vector<SurroundPosition>& out) {
+    out.clear();
     if (!(std::fabs(position.x) <= kMaxCoordinate) || !(std::fabs(position.y) <= kMaxCoordinate)) {
-        return {};
+        return;
     }
     const auto fx = static_cast<int32_t>(std::floor(position.x));
     const auto cx = static_cast<int32_t>(std::ceil(position.x));
@@ -24,20 +31,17 @@ std::vector<SurroundPosition> PathUtils::FindSurroundPositions(engine::Vec2 posi
     const bool wholeY = fy == cy;
 
     if (wholeX && wholeY) {
-        return {
-            {{fx, fy + 1}, {0, 1}},
-            {{fx, fy - 1}, {0, -1}},
-            {{fx + 1, fy}, {1, 0}},
-            {{fx - 1, fy}, {-1, 0}},
-        };
+        out.push_back({{fx, fy + 1}, {0, 1}});
+        out.push_back({{fx, fy - 1}, {0, -1}});
+        out.push_back({{fx + 1, fy}, {1, 0}});
+        out.push_back({{fx - 1, fy}, {-1, 0}});
+    } else if (wholeX) {
+        out.push_back({{fx, fy}, {0, -1}});
+        out.push_back({{fx, cy}, {0, 1}});
+    } else if (wholeY) {
+        out.push_back({{fx, fy}, {-1, 0}});
+        out.push_back({{cx, fy}, {1, 0}});
     }
-    if (wholeX) {
-        return {{{fx, fy}, {0, -1}}, {{fx, cy}, {0, 1}}};
-    }
-    if (wholeY) {
-        return {{{fx, fy}, {-1, 0}}, {{cx, fy}, {1, 0}}};
-    }
-    return {};
 }
 
 }  // namespace game

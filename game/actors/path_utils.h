@@ -26,6 +26,9 @@ struct PathUtils {
     /// - y whole, x between columns: the left tile (left), then the right one (right);
     /// - off both axes (or a position no level reaches, such as a non-finite one): none.
     static std::vector<SurroundPosition> FindSurroundPositions(engine::Vec2 position);
+    /// The same into `out` (emptied first), so a caller that keeps its buffer allocates nothing once
+    /// the buffer has room for four.
+    static void FindSurroundPositions(engine::Vec2 position, std::vector<SurroundPosition>& out);
 };
 
 }  // namespace game
