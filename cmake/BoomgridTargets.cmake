@@ -5,6 +5,11 @@
 # CMake edit; CONFIGURE_DEPENDS re-runs the glob on every build.
 
 set(BOOMGRID_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# g++ 12 reports std::string concatenation as overlapping memcpy at -O3 (a known false positive
+# of that compiler's -Wrestrict); it would stop Release builds for code that is fine.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND BOOMGRID_WARNINGS -Wno-restrict)
+endif()
 
 # boomgrid_module(<target> [DEPS <targets...>])
 #   Builds every .cpp of the calling folder into library <target>.

@@ -13,7 +13,8 @@ struct Vec2Int {
 
     friend bool operator==(const Vec2Int&, const Vec2Int&) = default;
     /// Orders by x, then y, so tiles can key ordered maps and sets.
-    friend auto operator<=>(const Vec2Int&, const Vec2Int&) = default;
+    // clang-tidy 14 mistakes the defaulted comparison's zero for a null pointer.
+    friend auto operator<=>(const Vec2Int&, const Vec2Int&) = default;  // NOLINT(modernize-use-nullptr)
     friend Vec2Int operator+(Vec2Int a, Vec2Int b) { return {a.x + b.x, a.y + b.y}; }
     friend Vec2Int operator-(Vec2Int a, Vec2Int b) { return {a.x - b.x, a.y - b.y}; }
     friend Vec2Int operator*(Vec2Int a, int32_t k) { return {a.x * k, a.y * k}; }

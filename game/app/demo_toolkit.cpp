@@ -72,7 +72,7 @@ engine::SpriteAtlas LoadGridAtlas(SDL_Renderer* renderer, const std::string& atl
         Fail(image, std::to_string(width) + "x" + std::to_string(height) + " pixels do not split into " +
                         std::to_string(columns) + "x" + std::to_string(rows) + " cells");
     }
-    if (names.size() > static_cast<std::size_t>(columns * rows)) {
+    if (names.size() > static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
         Fail(image, "has " + std::to_string(columns * rows) + " cells for " + std::to_string(names.size()) +
                         " sprites");
     }
@@ -246,6 +246,7 @@ class ToolkitDemoScreen : public engine::Behaviour {
         }
         const int rows = (tileset.TileCount + tileset.Columns - 1) / tileset.Columns;
         std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(tileset.TileCount));
         for (int id = 0; id < tileset.TileCount; ++id) {
             names.push_back(std::to_string(id));
         }

@@ -28,10 +28,18 @@ fs::path DefaultRoot() {
     }
     std::error_code error;
     fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error || executable.empty()) {
-        return fs::current_path(error) / "assets";
+    if (!error && !executable.empty()) {
+        fs::path besideExecutable = executable.parent_path() / "assets";
+        if (fs::is_directory(besideExecutable, error)) {
+            return besideExecutable;
+        }
     }
-    return executable.parent_path() / "assets";
+#ifdef BOOMGRID_BUILT_ASSET_DIR
+    // A program run from its build folder finds the asset folder that build filled.
+    return fs::path(BOOMGRID_BUILT_ASSET_DIR);
+#else
+    return fs::current_path(error) / "assets";
+#endif
 }
 
 // An asset path is a relative path that stays inside the root: no leading "/", no drive or root

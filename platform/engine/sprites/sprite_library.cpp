@@ -1,5 +1,7 @@
 #include "platform/engine/sprites/sprite_library.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -69,10 +71,9 @@ std::optional<SpriteRef> SpriteLibrary::TryFind(std::string_view name) const {
     for (const auto& [atlasName, atlas] : _atlases) {
         if (const Sprite* sprite = atlas.TryFind(name)) {
             if (found) {
-                throw std::runtime_error("Sprite \"" + std::string(name) + "\" is in atlases \"" +
-                                         found->atlas->Name() + "\" and \"" + atlasName +
-                                         "\"; name the atlas (\"" + atlasName + "/" + std::string(name) +
-                                         "\")");
+                throw std::runtime_error(fmt::format(
+                    "Sprite \"{0}\" is in atlases \"{1}\" and \"{2}\"; name the atlas (\"{2}/{0}\")", name,
+                    found->atlas->Name(), atlasName));
             }
             found = SpriteRef{&atlas, sprite};
         }
