@@ -103,9 +103,12 @@ TEST_F(AssetsTest, DefaultRootComesFromTheEnvironmentOrSitsBesideTheProgram) {
     ::setenv("BOOMGRID_ASSETS", _root.c_str(), 1);
     EXPECT_EQ(Assets::Root(), _root);
 
+    // Without the variable: the folder beside the program when there is one, else the asset
+    // folder of the build the program came from.
     Assets::SetRoot({});
     ::unsetenv("BOOMGRID_ASSETS");
-    EXPECT_EQ(Assets::Root(), fs::read_symlink("/proc/self/exe").parent_path() / "assets");
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+    EXPECT_EQ(Assets::Root(), fs::is_directory(beside) ? beside : fs::path(BOOMGRID_ASSET_DIR));
 
     if (before) {
         ::setenv("BOOMGRID_ASSETS", saved.c_str(), 1);
