@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         art::DrawMonsters(writer);
         art::DrawBosses(writer);
         art::DrawBackdrops(writer);
-        art::DrawTileMarkers(writer);
         art::DrawPreviews(writer);
         const int removed = writer.RemoveStale();
         std::cout << "art: " << writer.FilesWritten() << " files written, " << writer.FilesKept()

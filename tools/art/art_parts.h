@@ -16,9 +16,6 @@ void DrawHero(ArtWriter& writer);
 void DrawMonsters(ArtWriter& writer);
 void DrawBosses(ArtWriter& writer);
 void DrawBackdrops(ArtWriter& writer);
-/// Editor pictures for the map ids that stand for actors (hero start, exit, monsters, bosses); they
-/// are composed from the actors' parts, so they are drawn after them.
-void DrawTileMarkers(ArtWriter& writer);
 void DrawPreviews(ArtWriter& writer);
 
 /// A small deterministic random source, so every run draws the same scatter of grass and stars.

@@ -1,5 +1,6 @@
-// The four bosses, each a skeleton file Animations/Bosses/<Skin>.json (BossForest, BossFire, BossIce,
-// BossGalaxy) with one skin of the same name and the animations "<Skin> move" (looping), "<Skin> hit",
+// The four bosses (BossForest, BossFire, BossIce, BossGalaxy), in one skeleton file
+// Animations/bosses.json with a skin named after each and the animations "<Skin> move" (looping), "<Skin>
+// hit",
 // "<Skin> attack", "<Skin> attack 2", "<Skin> spawn" and "<Skin> die" (once each). A boss is about two
 // tiles wide and two high, centred on its position. Each also has an avatar for the boss panel
 // ("Bosses/<Skin>/avatar").
@@ -116,7 +117,7 @@ void FaceKeys(AnimationBuilder& a, const BossRig& r, Face face) {
     a.Show("face", B(r.name, kFaceNames[face]));
 }
 
-void Finish(ArtWriter& w, BossRig& r) {
+void Finish(SkeletonBuilder& all, BossRig& r) {
     r.s.Skin(r.name);
     {
         AnimationBuilder a = r.s.Animation(r.name + " move", r.movePeriod);
@@ -176,7 +177,7 @@ void Finish(ArtWriter& w, BossRig& r) {
         }
         a.Tint("shadow", {{0, 1, 1, 1, 1}, {0.8, 1, 1, 1, 1}, {1.8, 1, 1, 1, 0}});
     }
-    w.Skeleton(fmt::format("Bosses/{}.json", r.name), r.s);
+    all.Merge(r.s, r.name);
 }
 
 void Slot(BossRig& r, const std::string& slot, const std::string& bone, std::optional<std::string> sprite) {
@@ -196,7 +197,7 @@ void Glow(AnimationBuilder& a, const BossRig& r, double g, double b) {
 
 // --- Forest: the mushroom king, a treant crowned with a red cap ------------------------------------
 
-void Forest(ArtWriter& w) {
+void Forest(ArtWriter& w, SkeletonBuilder& all) {
     const std::string n = "BossForest";
     const Color bark = Hex("#8a5a33");
     const Color cap = Hex("#e0403a");
@@ -308,12 +309,12 @@ void Forest(ArtWriter& w) {
         a.Scale("cap", {{0, 1, 1}, {0.4, 1.1, 1.1}, {0.8, 1, 1}, {1.2, 1.1, 1.1}, {1.6, 1, 1}});
         Glow(a, r, 1, 0.6);
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
 // --- Fire: the magma golem --------------------------------------------------------------------------
 
-void Fire(ArtWriter& w) {
+void Fire(ArtWriter& w, SkeletonBuilder& all) {
     const std::string n = "BossFire";
     const Color rock = Hex("#4a3b3f");
     const Color lava = Hex("#ff7a1a");
@@ -417,12 +418,12 @@ void Fire(ArtWriter& w) {
         a.Scale("crest", {{0, 1, 1}, {0.4, 1.8, 1.9}, {1.2, 1.8, 1.9}, {1.6, 1, 1}});
         Glow(a, r, 0.75, 0.45);
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
 // --- Ice: the yeti with crystal horns ---------------------------------------------------------------
 
-void Ice(ArtWriter& w) {
+void Ice(ArtWriter& w, SkeletonBuilder& all) {
     const std::string n = "BossIce";
     const Color fur = Hex("#eef4fb");
     const Color face = Hex("#7fa8d8");
@@ -531,12 +532,12 @@ void Ice(ArtWriter& w) {
                           {1.6, 1, 1, 1, 1}});
         }
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
 // --- Galaxy: an octopus from space in a flying saucer ---------------------------------------------------
 
-void Galaxy(ArtWriter& w) {
+void Galaxy(ArtWriter& w, SkeletonBuilder& all) {
     const std::string n = "BossGalaxy";
     const Color metal = Hex("#a7b3c8");
     const Color octo = Hex("#a95ee0");
@@ -654,7 +655,7 @@ void Galaxy(ArtWriter& w) {
         tentacles(a, 0.8, 20);
         Glow(a, r, 0.85, 1);
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
 void Avatars(ArtWriter& w) {
@@ -672,7 +673,7 @@ void Avatars(ArtWriter& w) {
         const std::string clip = d.NewId("clip");
         d.AddDef(fmt::format(R"(<clipPath id="{}"><circle cx="32" cy="32" r="28.5"/></clipPath>)", clip));
         d.Add(fmt::format("<g clip-path=\"url(#{})\">", clip));
-        c.Skeleton(d, fmt::format("Bosses/{}.json", a.boss), "", a.boss, 0, 32, 32 + a.dy, a.scale);
+        c.Skeleton(d, "bosses.json", fmt::format("{} move", a.boss), a.boss, 0, 32, 32 + a.dy, a.scale);
         d.Add("</g>");
         Put(w, B(a.boss, "avatar"), std::move(d), fmt::format("{} on the boss panel", a.boss));
     }
@@ -681,10 +682,13 @@ void Avatars(ArtWriter& w) {
 }  // namespace
 
 void DrawBosses(ArtWriter& w) {
-    Forest(w);
-    Fire(w);
-    Ice(w);
-    Galaxy(w);
+    // One file for the four, named "<Skin>/..." inside, as for the monsters.
+    SkeletonBuilder all;
+    Forest(w, all);
+    Fire(w, all);
+    Ice(w, all);
+    Galaxy(w, all);
+    w.Skeleton("bosses.json", all);
     Avatars(w);
 }
 

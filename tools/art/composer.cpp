@@ -34,8 +34,7 @@ void Composer::Sprite(SvgDocument& target, std::string_view name, double x, doub
         "<g opacity=\"{}\" transform=\"translate({} {}) rotate({}) scale({} {}) translate({} {})\">",
         Num(opacity), Num(x), Num(y), Num(-rotation), Num(scale * scaleX), Num(scale * scaleY), Num(-px),
         Num(-py)));
-    target.Add(fmt::format(R"(<svg width="{}" height="{}" viewBox="{}" overflow="visible">)", Num(w), Num(h),
-                           sprite.ViewBox()));
+    target.Add(fmt::format(R"(<svg width="{}" height="{}" viewBox="{}">)", Num(w), Num(h), sprite.ViewBox()));
     target.Add(Rename(sprite.Inner()));
     target.Add("</svg></g>");
 }

@@ -1,5 +1,5 @@
-// The fourteen monsters, each its own skeleton file Animations/Monsters/<Skin>.json with one skin named
-// after it and six animations: "<Skin> move side|up|down" (looping; side faces left) and
+// The fourteen monsters, in one skeleton file Animations/monsters.json with a skin named after each and
+// six animations per monster: "<Skin> move side|up|down" (looping; side faces left) and
 // "<Skin> die side|up|down" (once). Each has its own silhouette and colour: a waddling mushroom, a
 // buzzing bee, hopping jellies, a spinning coin, a chomping pacman, a flapping bat, flickering fire
 // spirits, a walking bomb, a snowball, a penguin, a robot on treads and a squid. They share the eyes,
@@ -46,7 +46,7 @@ std::string M(const Rig& rig, std::string_view part) {
     return fmt::format("Monsters/{}/{}", rig.name, part);
 }
 
-void Finish(ArtWriter& w, Rig& rig) {
+void Finish(SkeletonBuilder& all, Rig& rig) {
     rig.s.Skin(rig.name);
     for (int view = 0; view < 3; ++view) {
         for (bool dying : {false, true}) {
@@ -82,7 +82,7 @@ void Finish(ArtWriter& w, Rig& rig) {
             }
         }
     }
-    w.Skeleton(fmt::format("Monsters/{}.json", rig.name), rig.s);
+    all.Merge(rig.s, rig.name);
 }
 
 // The common frame of every monster: a shadow on the floor and a root that everything hangs from.
@@ -159,7 +159,7 @@ void SharedParts(ArtWriter& w) {
 
 // --- the monsters -----------------------------------------------------------------------------------
 
-void Mushroom(ArtWriter& w) {
+void Mushroom(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"MushRoom"};
     const Color cap = Hex("#e8463a");
     const Color stem = Hex("#f5e6c8");
@@ -201,10 +201,10 @@ void Mushroom(ArtWriter& w) {
         a.Translate("foot_l", {{0, 0, 0}, {0.15, 0, 0.05}, {0.3, 0, 0}, {0.6, 0, 0}});
         a.Translate("foot_r", {{0, 0, 0}, {0.3, 0, 0}, {0.45, 0, 0.05}, {0.6, 0, 0}});
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Bee(ArtWriter& w) {
+void Bee(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Bee"};
     const Color yellow = Hex("#ffcc1f");
     {
@@ -252,10 +252,10 @@ void Bee(ArtWriter& w) {
             a.Rotate("body", {{0, -8}});
         }
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Jelly(ArtWriter& w, const std::string& name, const Color& c, bool cube) {
+void Jelly(ArtWriter& w, SkeletonBuilder& all, const std::string& name, const Color& c, bool cube) {
     Rig r{name};
     {
         SvgDocument d(0.75, 0.625);
@@ -304,10 +304,10 @@ void Jelly(ArtWriter& w, const std::string& name, const Color& c, bool cube) {
             }
         };
     }
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Coin(ArtWriter& w) {
+void Coin(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Coin"};
     const Color gold = Hex("#ffc928");
     {
@@ -332,10 +332,10 @@ void Coin(ArtWriter& w) {
             a.Scale("body", {{0, 1, 1}, {0.2, 0.25, 1}, {0.4, 1, 1}, {0.6, 0.25, 1}, {0.8, 1, 1}});
         }
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Pacman(ArtWriter& w) {
+void Pacman(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Pacman"};
     const Color c = Hex("#ff6b35");
     const Color ink = Hex("#1f2430");
@@ -403,10 +403,10 @@ void Pacman(ArtWriter& w) {
     };
     // Dying shows the closed face whichever way it looked.
     r.views["body"] = {M(r, "side_closed"), M(r, "back"), M(r, "front_closed")};
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Bat(ArtWriter& w) {
+void Bat(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Bat"};
     const Color c = Hex("#7b4fc9");
     {
@@ -439,11 +439,11 @@ void Bat(ArtWriter& w) {
         a.Translate("body", {{0, 0, 0.05}, {0.2, 0, -0.03}, {0.4, 0, 0.05}});
         a.Scale("ground", {{0, 0.85, 0.85}, {0.2, 1, 1}, {0.4, 0.85, 0.85}});
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void FireSpirit(ArtWriter& w, const std::string& name, const Color& outer, const Color& mid,
-                const Color& core, bool twin) {
+void FireSpirit(ArtWriter& w, SkeletonBuilder& all, const std::string& name, const Color& outer,
+                const Color& mid, const Color& core, bool twin) {
     Rig r{name};
     for (int frame = 0; frame < 2; ++frame) {
         SvgDocument d(0.625, 0.75);
@@ -472,10 +472,10 @@ void FireSpirit(ArtWriter& w, const std::string& name, const Color& outer, const
         a.Translate("body", WaveY(0.48, 0.02));
         a.Translate("eyes", WaveY(0.48, 0.015, 0.25));
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void BombMonster(ArtWriter& w) {
+void BombMonster(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Bomb"};
     const Color c = Hex("#3d2f3a");
     {
@@ -507,10 +507,10 @@ void BombMonster(ArtWriter& w) {
         a.Attach("spark",
                  Flip(0.48, 0.08, {"Items/Bomb/spark_0", "Items/Bomb/spark_1", "Items/Bomb/spark_2"}));
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Snow(ArtWriter& w) {
+void Snow(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Snow"};
     const Color snow = Hex("#f4f8ff");
     const Color blue = Hex("#3f8fe0");
@@ -550,10 +550,10 @@ void Snow(ArtWriter& w) {
         a.Rotate("arm_r", Wave1(0.7, 20, 0.5));
         a.Rotate("hat", Wave1(0.7, -5, 0.1));
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Penguin(ArtWriter& w) {
+void Penguin(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Penguin"};
     const Color black = Hex("#26304a");
     const Color beak = Hex("#ff9f1c");
@@ -605,10 +605,10 @@ void Penguin(ArtWriter& w) {
             a.Translate("flip_l", Hold2(0.2, 0)).Translate("flip_r", Hold2(-0.18, 0));
         }
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Robot(ArtWriter& w) {
+void Robot(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Robot"};
     const Color steel = Hex("#9aa7bb");
     const Color ink = Hex("#1f2430");
@@ -669,10 +669,10 @@ void Robot(ArtWriter& w) {
         a.Tint("antenna", {{0, 1, 1, 1, 1}, {0.2, 1, 0.6, 0.6, 1, true}, {0.4, 1, 1, 1, 1}});
         a.Scale("tread", {{0, 1, 1}, {0.2, 1.03, 0.95}, {0.4, 1, 1}});
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
-void Squid(ArtWriter& w) {
+void Squid(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Squid"};
     const Color c = Hex("#ff6fa8");
     {
@@ -712,27 +712,31 @@ void Squid(ArtWriter& w) {
                      Wave1(0.6, 14, i * 0.2, view == kSide ? -15 : (i - 1.5) * 6));
         }
     };
-    Finish(w, r);
+    Finish(all, r);
 }
 
 }  // namespace
 
 void DrawMonsters(ArtWriter& w) {
     SharedParts(w);
-    Mushroom(w);
-    Bee(w);
-    Jelly(w, "GreenJelly", Hex("#5ccf5a"), false);
-    Coin(w);
-    Pacman(w);
-    Bat(w);
-    FireSpirit(w, "YellowFire", Hex("#ff9a1f"), Hex("#ffd028"), Hex("#fff6c0"), false);
-    BombMonster(w);
-    Snow(w);
-    FireSpirit(w, "BlueFire", Hex("#2f6fe0"), Hex("#4fc3ff"), Hex("#e0f7ff"), true);
-    Penguin(w);
-    Robot(w);
-    Jelly(w, "OrangeJelly", Hex("#ff9a3c"), true);
-    Squid(w);
+    // One file for all fourteen: each monster's bones and slots are named "<Skin>/..." and its
+    // animations show only its own parts, so the skin chosen is the animations played.
+    SkeletonBuilder all;
+    Mushroom(w, all);
+    Bee(w, all);
+    Jelly(w, all, "GreenJelly", Hex("#5ccf5a"), false);
+    Coin(w, all);
+    Pacman(w, all);
+    Bat(w, all);
+    FireSpirit(w, all, "YellowFire", Hex("#ff9a1f"), Hex("#ffd028"), Hex("#fff6c0"), false);
+    BombMonster(w, all);
+    Snow(w, all);
+    FireSpirit(w, all, "BlueFire", Hex("#2f6fe0"), Hex("#4fc3ff"), Hex("#e0f7ff"), true);
+    Penguin(w, all);
+    Robot(w, all);
+    Jelly(w, all, "OrangeJelly", Hex("#ff9a3c"), true);
+    Squid(w, all);
+    w.Skeleton("monsters.json", all);
 }
 
 }  // namespace art

@@ -169,6 +169,49 @@ std::pair<double, double> SkeletonBuilder::SetupPosition(std::string_view bone) 
     throw std::invalid_argument(fmt::format("no bone \"{}\"", bone));
 }
 
+void SkeletonBuilder::Merge(const SkeletonBuilder& other, std::string_view prefix) {
+    const auto named = [&](const std::string& name) { return fmt::format("{}/{}", prefix, name); };
+    for (Json bone : other._bones) {
+        bone["name"] = named(bone["name"]);
+        if (bone.contains("parent")) {
+            bone["parent"] = named(bone["parent"]);
+        }
+        _bones.push_back(std::move(bone));
+    }
+    for (Json slot : other._slots) {
+        slot["name"] = named(slot["name"]);
+        slot["bone"] = named(slot["bone"]);
+        slot["attachment"] = nullptr;
+        _slotNames.push_back(slot["name"]);
+        _slots.push_back(std::move(slot));
+    }
+    for (const auto& [skinName, swaps] : other._skins.items()) {
+        Json& skin = Skin(skinName);
+        for (const auto& [slot, swap] : swaps.items()) {
+            skin[named(slot)] = swap;
+        }
+    }
+    for (const auto& [animationName, animation] : other._animations.items()) {
+        Json merged{{"duration", animation["duration"]}};
+        if (animation.contains("bones")) {
+            for (const auto& [bone, timeline] : animation["bones"].items()) {
+                merged["bones"][named(bone)] = timeline;
+            }
+        }
+        for (const Json& slot : other._slots) {
+            const std::string name = slot["name"];
+            if (animation.contains("slots") && animation["slots"].contains(name)) {
+                merged["slots"][named(name)] = animation["slots"][name];
+            }
+            Json& timeline = merged["slots"][named(name)];
+            if (!timeline.contains("attachment")) {
+                timeline["attachment"] = Json::array({Json{{"time", 0.0}, {"name", slot["attachment"]}}});
+            }
+        }
+        _animations[animationName] = std::move(merged);
+    }
+}
+
 std::string SkeletonBuilder::Text() const {
     const Json root{{"bones", _bones}, {"slots", _slots}, {"skins", _skins}, {"animations", _animations}};
     return root.dump(1) + "\n";

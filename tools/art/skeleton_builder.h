@@ -83,6 +83,12 @@ class SkeletonBuilder {
     /// The world position of a bone in the setup pose (rotations ignored: setup bones are upright).
     std::pair<double, double> SetupPosition(std::string_view bone) const;
 
+    /// Adds another skeleton's bones, slots, skins and animations under names prefixed with
+    /// "<prefix>/", so several actors can share one file and one be chosen by playing its animations.
+    /// The added slots show nothing in the setup pose; each added animation shows, from its start, the
+    /// setup picture of every slot of its own skeleton it does not key itself.
+    void Merge(const SkeletonBuilder& other, std::string_view prefix);
+
     /// The file text.
     std::string Text() const;
 

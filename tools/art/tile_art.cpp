@@ -104,42 +104,24 @@ void Water(ArtWriter& w, int id) {
     Put(w, id, std::move(doc), "River, flowing water");
 }
 
-void Candy(ArtWriter& w, int id, const Color& base, int pattern, std::string_view what) {
+void Space(ArtWriter& w, int id, int variant, std::string_view what) {
+    const Color base = Hex("#15123a");
     SvgDocument doc(1, 1);
     doc.Add(Rect(0, 0, T, T, 0, base.Str(), base, 0));
-    Scatter s(static_cast<uint32_t>(id));
-    if (pattern == 0) {  // sprinkles
-        const char* colours[] = {"#ff5c8a", "#ffd23f", "#57c7ff", "#8de36b", "#ffffff", "#b38cff"};
-        for (int i = 0; i < 10; ++i) {
-            const double x = s.Next(8, 56);
-            const double y = s.Next(8, 56);
-            doc.Add(fmt::format(R"(<rect x="{}" y="{}" width="7" height="2.6" rx="1.3" fill="{}" )"
-                                R"~(transform="rotate({} {} {})"/>)~",
-                                Num(x - 3.5), Num(y - 1.3), colours[i % 6], Num(s.Next(0, 180)), Num(x),
-                                Num(y)));
-        }
-    } else if (pattern == 1) {  // polka dots
-        for (int row = 0; row < 2; ++row) {
-            for (int col = 0; col < 2; ++col) {
-                const double x = 16 + col * 32 + (row % 2) * 0;
-                const double y = 16 + row * 32;
-                doc.Add(Circle(x, y, 6, "#ffffff", base, 0));
-                doc.Add(Circle(x, y, 6, "none", base, 0));
-            }
-        }
-        doc.Add(Circle(32, 32, 3, base.Light(0.6).Str(), base, 0));
-    } else if (pattern == 2) {  // checker
-        doc.Add(Rect(0, 0, 32, 32, 0, base.Light(0.25).Str(), base, 0));
-        doc.Add(Rect(32, 32, 32, 32, 0, base.Light(0.25).Str(), base, 0));
-    } else {  // chocolate chips
-        for (int i = 0; i < 7; ++i) {
-            const double x = s.Next(8, 56);
-            const double y = s.Next(8, 56);
-            doc.Add(
-                Path(fmt::format("M{} {} q3 -5 6 0 q-3 2 -6 0 Z", Num(x - 3), Num(y)), "#6b3e26", base, 0));
-        }
+    Scatter s(static_cast<uint32_t>(id) * 7 + 3);
+    if (variant == 1) {
+        doc.Add(Circle(34, 30, 26, doc.Radial(Hex("#7a3fc0"), base, 0.5, 0.5, 0.5, 0.35, 0.0), base, 0));
+    } else if (variant == 2) {
+        const Color planet = Hex("#5ec8ff");
+        doc.Add(
+            Circle(42, 20, 6, doc.Radial(planet.Light(0.3), planet.Dark(0.5), 0.35, 0.3, 0.8), planet, 0));
     }
-    doc.Add(GridLine(base));
+    for (int i = 0; i < (variant == 3 ? 14 : 8); ++i) {
+        const double r = s.Next(0.6, 1.5);
+        doc.Add(Faded(Circle(s.Next(4, 60), s.Next(4, 60), r, "#ffffff", base, 0), s.Next(0.35, 0.9)));
+    }
+    doc.Add(Path(StarPath(s.Next(12, 52), s.Next(12, 52), 3, 0.8, -90, 4), "#ffffff", base, 0));
+    doc.Add(GridLine(Hex("#2a2660")));
     Put(w, id, std::move(doc), what);
 }
 
@@ -458,7 +440,35 @@ struct FramePalette {
     Color edge;    ///< the inner lip that faces the arena
     Color accent;  ///< a light line along the lip (glow on lava, lights on the dark set)
     bool glow = false;
+    int style = 0;  ///< the top's masonry: 0 mossy stones, 1 basalt slabs with glowing seams, 2 metal plates
 };
+
+// The frame top's texture: one tile's worth, repeated every 64 units, so pieces of any run meet.
+std::string FrameTexture(SvgDocument& doc, const FramePalette& p) {
+    const std::string id = doc.NewId("masonry");
+    const Color joint = p.top.Dark(0.3);
+    const Color light = p.top.Light(0.3);
+    std::string tile;
+    if (p.style == 0) {
+        tile += Line("M0 0.5 H64 M0 32.5 H64 M22 0 V32 M54 32 V64", joint, 1.6);
+        tile += Line("M0 2 H64 M0 34 H64 M24 2 V31 M56 34 V63", light, 1, 0.6);
+        tile += Path("M40 10 Q44 6 48 10 Q50 14 46 15 Q42 16 40 10 Z M6 44 Q10 40 14 44 Q12 48 8 48 Z",
+                     "#6fae4f", Hex("#6fae4f"), 0);
+    } else if (p.style == 1) {
+        tile += Line("M0 0.5 H64 M32 0 V64 M0 40 H32", Hex("#ff7a1a"), 1.4, 0.85);
+        tile += Line("M0 0.5 H64 M32 0 V64 M0 40 H32", Hex("#ff5a00"), 4, 0.2);
+        tile += Circle(48, 20, 1.6, "#ffb347", p.top, 0);
+    } else {
+        tile += Line("M0 0.5 H64 M32 0 V64", joint, 1.6);
+        tile += Line("M0 2 H64 M34 2 V64", light, 1, 0.5);
+        for (auto [x, y] : {std::pair{6.0, 6.0}, {26.0, 6.0}, {38.0, 6.0}, {58.0, 6.0}}) {
+            tile += Circle(x, y, 1.6, p.top.Light(0.35).Str(), p.top, 0.8);
+        }
+    }
+    doc.AddDef(fmt::format(
+        R"(<pattern id="{}" width="64" height="64" patternUnits="userSpaceOnUse">{}</pattern>)", id, tile));
+    return fmt::format("url(#{})", id);
+}
 
 // The frame is a raised ring around the arena, three tiles by three in the drawing: the top row shows the
 // ring's front face towards the arena, the bottom row its front face towards the viewer. Every straight
@@ -468,6 +478,7 @@ std::string FrameDrawing(SvgDocument& doc, const FramePalette& p) {
     const std::string top = doc.Vertical(p.top.Light(0.12), p.top);
     // The ring's top surface.
     s += Path("M16 2 H176 Q190 2 190 16 V180 H2 V16 Q2 2 16 2 Z", top, p.top, 0);
+    s += Path("M16 2 H176 Q190 2 190 16 V180 H2 V16 Q2 2 16 2 Z", FrameTexture(doc, p), p.top, 0);
     // Front faces: below the top run (facing the arena) and along the bottom (facing the viewer).
     s += Rect(64, 50, 64, 14, 0, p.face.Str(), p.face, 0);
     s += Line("M64 51 H128", p.face.Light(0.25), 1.2, 0.8);
@@ -488,17 +499,6 @@ std::string FrameDrawing(SvgDocument& doc, const FramePalette& p) {
     s += Line("M6 176 V16 Q6 6 16 6 H176 Q186 6 186 16", p.top.Light(0.45), 2, 0.8);
     s +=
         Path("M16 2 H176 Q190 2 190 16 V186 Q190 190 186 190 H6 Q2 190 2 186 V16 Q2 2 16 2 Z", "none", p.top);
-    // Inner studs along the runs, one per tile, so long frames keep a rhythm.
-    for (auto [x, y] : {std::pair{32.0, 26.0},
-                        {96.0, 26.0},
-                        {160.0, 26.0},
-                        {32.0, 96.0},
-                        {160.0, 96.0},
-                        {32.0, 156.0},
-                        {96.0, 156.0},
-                        {160.0, 156.0}}) {
-        s += Circle(x, y, 3, p.top.Light(0.3).Str(), p.top, 1.2);
-    }
     return s;
 }
 
@@ -709,11 +709,14 @@ void DrawTiles(ArtWriter& w) {
     Bridge(w, 59, {Hex("#b5804a"), Hex("#8a5a33")}, false,
            "Bridge_Vertical, a wooden bridge crossed up and down");
 
-    // Candy.
-    Candy(w, 30, Hex("#f9c3d8"), 0, "CandyBackground1, pink icing with sprinkles");
-    Candy(w, 31, Hex("#c4efd9"), 1, "CandyBackground2, mint with white dots");
-    Candy(w, 32, Hex("#dccbf5"), 2, "CandyBackground3, lavender checks");
-    Candy(w, 33, Hex("#ffdcae"), 3, "CandyBackground4, cookie dough with chocolate chips");
+    // The galaxy's floors. The map vocabulary has no galaxy floor of its own and the galaxy maps use
+    // the four candy backgrounds, so those ids are drawn as deep space.
+    Space(w, 30, 0, "CandyBackground1, drawn as the galaxy's deep-space floor");
+    Space(w, 31, 1, "CandyBackground2, drawn as deep space with a wisp of nebula");
+    Space(w, 32, 2, "CandyBackground3, drawn as deep space with a far planet");
+    Space(w, 33, 3, "CandyBackground4, drawn as deep space with a cluster of stars");
+
+    // Candy blocks (named in the map vocabulary, but no level uses them).
     Hard(w, 20, Hex("#7fb8ea"), "CandyHardBlock1, a peppermint hard-candy block", [](SvgDocument& doc) {
         for (int i = 0; i < 4; ++i) {
             doc.Add(Path(
@@ -770,7 +773,7 @@ void DrawTiles(ArtWriter& w) {
         doc.Add(Circle(48, 24, 1.8, iron.Light(0.4).Str(), iron, 1));
     });
     Frame(w, {67, 68, 69, 77, 79, 87, 88, 89},
-          {Hex("#4a4052"), Hex("#2c2432"), Hex("#231c28"), Hex("#ff8c1a"), true}, "Lava");
+          {Hex("#4a4052"), Hex("#2c2432"), Hex("#231c28"), Hex("#ff8c1a"), true, 1}, "Lava");
     Stairs(w, 95, 96, {Hex("#5a4f60"), Hex("#3a3140"), Hex("#ff8c1a"), true}, "Lava_Stair");
     Bridge(w, 34, {Hex("#6f7782"), Hex("#4a4f58"), true}, true,
            "Lava_Bridge_1, an iron grate bridge crossed left to right");
@@ -783,7 +786,7 @@ void DrawTiles(ArtWriter& w) {
 
     // The dark set (galaxy arenas and the dark lava stairs).
     Frame(w, {97, 98, 99, 107, 109, 117, 118, 119},
-          {Hex("#3f4863"), Hex("#262c40"), Hex("#1c2132"), Hex("#5ce1ff"), true}, "Dark");
+          {Hex("#3f4863"), Hex("#262c40"), Hex("#1c2132"), Hex("#5ce1ff"), true, 2}, "Dark");
     Stairs(w, 105, 106, {Hex("#4a5270"), Hex("#2c3248"), Hex("#5ce1ff"), true}, "Dark_Lava_Stair");
 
     // Ice.
