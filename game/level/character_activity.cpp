@@ -5,6 +5,7 @@
 #include "game/actors/character.h"
 #include "game/actors/character_manager.h"
 #include "game/actors/controller.h"
+#include "game/actors/hero_movement.h"
 #include "game/level/camera.h"
 #include "game/level/config_manager.h"
 #include "game/level/level_manager.h"
@@ -24,11 +25,25 @@ CharacterActivity::CharacterActivity(ILevelManager& levelManager, std::shared_pt
 
 void CharacterActivity::ProcessUpdate(float delta) {
     ICharacterManager& characterManager = _levelManager.CharacterManager();
-    if (characterManager.IsStunning()) {
-        return;
-    }
     game::Character* character = characterManager.Character();
     if (character == nullptr) {
+        return;
+    }
+    engine::PhysicsWorld* physics = character->PhysicsWorld();
+    if (physics != nullptr) {
+        // A hero with a body walks by velocity, so walls and bombs stop it.
+        const HeroMovement movement(_levelManager.ConfigManager(), *physics);
+        // The physics step has just moved the body: the hero is where its body is.
+        movement.FollowBody(characterManager, character->Body());
+        if (characterManager.IsStunning()) {
+            return;
+        }
+        _controller->Process(characterManager, delta);
+        movement.Move(characterManager, character->Body(), delta);
+        _camera->Process(*character, delta);
+        return;
+    }
+    if (characterManager.IsStunning()) {
         return;
     }
     _controller->Process(characterManager, delta);

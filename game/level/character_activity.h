@@ -1,6 +1,7 @@
 // The simulation stage that moves the hero: runs the controller, then moves the hero along its
-// direction at the speed of its speed level, then lets the camera follow. It runs before the
-// entities' update callbacks in every step.
+// direction at the speed of its speed level, then lets the camera follow. A hero with a physics body
+// is moved by velocity (HeroMovement): it first takes the place the last physics step left its
+// body. It runs before the entities' update callbacks in every step.
 #pragma once
 
 #include <memory>
