@@ -93,15 +93,20 @@ std::vector<std::string> Drawn(const std::shared_ptr<const engine::SkeletonData>
 
 TEST(AnimationContent, EveryFileLoadsAndNamesOnlyPicturesOfTheBuiltAtlases) {
     ASSERT_FALSE(BuiltAtlases::Get().Empty()) << "no atlases in " << BOOMGRID_ASSET_DIR;
+    // The sources say which files there are (a build folder may still hold copies of removed ones);
+    // the built copies are what the game reads.
+    const fs::path sources = fs::path(BOOMGRID_SOURCE_DIR) / "assets" / "Animations";
     int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BOOMGRID_ASSET_DIR) / "Animations")) {
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.path().extension() != ".json") {
             continue;
         }
         ++files;
-        SCOPED_TRACE(entry.path().string());
-        EXPECT_NO_THROW(engine::SkeletonData::LoadFile(entry.path()));
-        for (const std::string& sprite : NamedSprites(ReadJson(entry.path()))) {
+        const fs::path built = AnimationFile(fs::relative(entry.path(), sources).string());
+        SCOPED_TRACE(built.string());
+        ASSERT_TRUE(fs::exists(built));
+        EXPECT_NO_THROW(engine::SkeletonData::LoadFile(built));
+        for (const std::string& sprite : NamedSprites(ReadJson(built))) {
             EXPECT_TRUE(BuiltAtlases::Get().Find(sprite)) << "no sprite \"" << sprite << "\" in the atlases";
         }
     }

@@ -122,12 +122,12 @@ void Cast(ArtWriter& w, Composer& c) {
     d.Add(Rect(0, 0, 16 * T, 9 * T, 0, "#3b4452", Hex("#3b4452"), 0));
     const char* heroes[] = {"Zoro", "Helmer", "Serena", "Artemis", "Louisa", "Oriana", "Barnaby"};
     for (int i = 0; i < 7; ++i) {
-        c.Skeleton(d, "hero.json", "idle down", heroes[i], 0, X(i), Y(0) + 4);
+        c.Skeleton(d, "hero.json", "idle down", heroes[i], 0, X(i), Y(0) + 12);
     }
     const char* bombs[] = {"Bomb Basic", "Bomb DauLau", "Bomb Tim",     "Bomb Vit",
                            "Bomb Heo",   "Bomb Ice",    "Bomb Rainbow", "Bomb Ech"};
     for (int i = 0; i < 8; ++i) {
-        c.Skeleton(d, "bomb.json", "Bomb", bombs[i], 0, X(8 + i), Y(0) + 4);
+        c.Skeleton(d, "bomb.json", "Bomb", bombs[i], 0, X(8 + i), Y(0) + 12);
     }
     const char* monsters[] = {"MushRoom", "Bee",        "GreenJelly",  "Coin", "Pacman",
                               "Bat",      "YellowFire", "Bomb",        "Snow", "BlueFire",

@@ -4,6 +4,7 @@
 // apart at a glance. The platform frames and the stairs are drawn as one picture and cut into
 // pieces, so the pieces always meet.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,49 @@ namespace {
 
 constexpr double T = kUnitsPerTile;
 
+// What each tile id shows, for the table in Sprites/Tiles/README.md.
+std::map<int, std::string>& Catalogue() {
+    static std::map<int, std::string> catalogue;
+    return catalogue;
+}
+
 void Put(ArtWriter& w, int id, SvgDocument doc, std::string_view what) {
     doc.SetNote(fmt::format("Tile {}: {}. Made by tools/art (tile_art.cpp): change it there.", id, what));
     w.Sprite(fmt::format("Tiles/{}", id), std::move(doc));
+    Catalogue()[id] = std::string(what);
+}
+
+void WriteCatalogue(ArtWriter& w) {
+    std::string text =
+        "# Tile pictures\n\n"
+        "One sprite per map tile id, named by the id: `Tiles/<id>` in the \"Tiles\" atlas (the file\n"
+        "`<id>.svg` here). Every picture is one tile (64 px) except the statue, 11, which covers four tiles "
+        "by\n"
+        "two. The map editor's tileset (`Maps/tileset.tsx`) shows these same files.\n\n"
+        "This table and the pictures are written by `tools/art` (`tile_art.cpp`); change them there and run\n"
+        "`boomgrid_art_gen` (see `Art/README.md`).\n\n"
+        "Notes:\n"
+        "- The platform sets (4-26, 67-89, 97-119) are arena frames: a raised ring whose top row shows its\n"
+        "  front face towards the arena and whose bottom row shows it towards the player. The middle piece "
+        "of\n"
+        "  the 3 x 3 (15, 78, 108) is the arena itself, so there is no picture for it.\n"
+        "- 30-33 carry candy names, but the galaxy maps use them as their floor, so they are drawn as deep\n"
+        "  space.\n"
+        "- 123 (boss wall) is only a marker for the map editor: the game keeps boss walls in its map and "
+        "draws\n"
+        "  nothing there.\n"
+        "- 74 (ice tree) is an overlay: transparent around the tree, drawn over the hard block of its cell.\n"
+        "- Bridges are crossed along their planks: 58, 34, 36, 65 left to right; 59, 35, 44, 66 up and "
+        "down.\n"
+        "- Actor ids (8, 9, 170-193) are not tiles; the map editor shows them with its own markers.\n\n"
+        "| id | name | picture |\n|---|---|---|\n";
+    for (const auto& [id, what] : Catalogue()) {
+        const std::size_t comma = what.find(", ");
+        const std::string name = comma == std::string::npos ? what : what.substr(0, comma);
+        const std::string picture = comma == std::string::npos ? "" : what.substr(comma + 2);
+        text += fmt::format("| {} | `{}` | {} |\n", id, name, picture);
+    }
+    w.Text("Sprites/Tiles/README.md", text);
 }
 
 // A faint line along the tile's edges: on a flat floor it lets the player count cells.
@@ -502,7 +543,8 @@ std::string FrameDrawing(SvgDocument& doc, const FramePalette& p) {
     return s;
 }
 
-void Frame(ArtWriter& w, const int (&ids)[8], const FramePalette& p, std::string_view theme) {
+void Frame(ArtWriter& w, const int (&ids)[8], const FramePalette& p, std::string_view theme,
+           std::string_view frameWhat) {
     // Pieces in the order TopLeft, TopMid, TopRight, MidLeft, MidRight, BottomLeft, BottomMid, BottomRight.
     const int cells[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
     const char* names[8] = {"TopLeft",  "TopMid",     "TopRight",  "MidLeft",
@@ -513,8 +555,7 @@ void Frame(ArtWriter& w, const int (&ids)[8], const FramePalette& p, std::string
         doc.Add(FrameDrawing(doc, p));
         Put(w, ids[i], std::move(doc),
             fmt::format("{}Platform_{}, a piece of the {} arena frame",
-                        theme.empty() ? "" : std::string(theme) + "_", names[i],
-                        theme.empty() ? "forest" : theme));
+                        theme.empty() ? "" : std::string(theme) + "_", names[i], frameWhat));
     }
 }
 
@@ -553,7 +594,8 @@ void Stairs(ArtWriter& w, int left, int right, const StairPalette& p, std::strin
         doc.SetViewBox(half * T, 0, T, T);
         doc.Add(StairDrawing(doc, p));
         Put(w, half == 0 ? left : right, std::move(doc),
-            fmt::format("{}, {} half of the stairs", name, half == 0 ? "left" : "right"));
+            half == 0 ? fmt::format("{}, the left half of the stairs", name)
+                      : fmt::format("Tile_{}, the right half of the {} stairs", right, name));
     }
 }
 
@@ -702,7 +744,7 @@ void DrawTiles(ArtWriter& w) {
     Pillar(w, 48, Hex("#939ba5"), "Forest_HardBlock_2, a stone pillar");
     Statue(w);
     Frame(w, {4, 5, 6, 14, 16, 24, 25, 26},
-          {Hex("#98a3a6"), Hex("#5f6b70"), Hex("#4b5559"), Hex("#b8e08a"), false}, "");
+          {Hex("#98a3a6"), Hex("#5f6b70"), Hex("#4b5559"), Hex("#b8e08a"), false}, "", "mossy stone");
     Stairs(w, 12, 13, {Hex("#a7aeb4"), Hex("#6f8f5a"), Hex("#ffffff")}, "Platform_Stair");
     Bridge(w, 58, {Hex("#b5804a"), Hex("#8a5a33")}, true,
            "Bridge_Horizontal, a wooden bridge crossed left to right");
@@ -773,7 +815,7 @@ void DrawTiles(ArtWriter& w) {
         doc.Add(Circle(48, 24, 1.8, iron.Light(0.4).Str(), iron, 1));
     });
     Frame(w, {67, 68, 69, 77, 79, 87, 88, 89},
-          {Hex("#4a4052"), Hex("#2c2432"), Hex("#231c28"), Hex("#ff8c1a"), true, 1}, "Lava");
+          {Hex("#4a4052"), Hex("#2c2432"), Hex("#231c28"), Hex("#ff8c1a"), true, 1}, "Lava", "basalt");
     Stairs(w, 95, 96, {Hex("#5a4f60"), Hex("#3a3140"), Hex("#ff8c1a"), true}, "Lava_Stair");
     Bridge(w, 34, {Hex("#6f7782"), Hex("#4a4f58"), true}, true,
            "Lava_Bridge_1, an iron grate bridge crossed left to right");
@@ -786,7 +828,7 @@ void DrawTiles(ArtWriter& w) {
 
     // The dark set (galaxy arenas and the dark lava stairs).
     Frame(w, {97, 98, 99, 107, 109, 117, 118, 119},
-          {Hex("#3f4863"), Hex("#262c40"), Hex("#1c2132"), Hex("#5ce1ff"), true, 2}, "Dark");
+          {Hex("#3f4863"), Hex("#262c40"), Hex("#1c2132"), Hex("#5ce1ff"), true, 2}, "Dark", "dark metal");
     Stairs(w, 105, 106, {Hex("#4a5270"), Hex("#2c3248"), Hex("#5ce1ff"), true}, "Dark_Lava_Stair");
 
     // Ice.
@@ -880,6 +922,7 @@ void DrawTiles(ArtWriter& w) {
     // Map-wide pieces.
     NoEntry(w);
     BossWall(w);
+    WriteCatalogue(w);
 }
 
 }  // namespace art
