@@ -1,24 +1,51 @@
-// The exit door, made where the block hiding it was destroyed. It opens once every monster is
-// dead; the hero walking into the open door completes the level.
+// The exit door, made where the block hiding it was destroyed. It opens at its first update after
+// the last monster has gone (bosses do not count) and never closes again; the hero walking into
+// the open door completes the level (the hero's contact does that).
 //
-// For now it carries only its open state; drawing the door and the hero's contact are filled in by
-// the actor code that builds on it.
+// Made as a plain object (LevelExit(node)) it only holds its open state; Factory builds the whole
+// door from its template: "body", "trigger", "openSprite" and "closedSprite".
 #pragma once
 
+#include "game/actors/actor_body.h"
 #include "game/level/entity.h"
+#include "game/level/entity_creator.h"
+
+namespace engine {
+class ViewContext;
+}
 
 namespace game {
 
+class TriggerEntity;
+
 class LevelExit : public EntityBase<LevelExit> {
   public:
-    using EntityBase::EntityBase;
+    /// The state only, without behaviour.
+    explicit LevelExit(engine::Node& node);
 
-    /// True while the door is open.
+    /// `view` may be null (nothing drawn).
+    static EntityFactory Factory(const engine::ViewContext* view);
+
+    /// True while the door is open; writing it redraws the door.
     bool IsTriggered() const { return _triggered; }
-    void SetIsTriggered(bool triggered) { _triggered = triggered; }
+    void SetIsTriggered(bool triggered);
+
+    /// The open and closed pictures' nodes (null for a plain exit).
+    engine::Node* OpenGate() const { return _openGate; }
+    engine::Node* ClosedGate() const { return _closedGate; }
+    const ActorBody& Physics() const { return _body; }
 
   private:
+    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view);
+    void Begin();
+    void End();
+    void Update(float delta);
+
     bool _triggered = false;
+    engine::Node* _openGate = nullptr;
+    engine::Node* _closedGate = nullptr;
+    TriggerEntity* _trigger = nullptr;
+    ActorBody _body;
 };
 
 }  // namespace game

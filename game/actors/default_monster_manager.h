@@ -1,0 +1,59 @@
+// The level's monster kinds: the configuration of every skin (health, speed, what it passes or eats,
+// its own new behaviour objects) and the strategies wired to the level's map, random numbers and
+// hero. It also carries the boss announcements (health and skin) for the level view. One per level.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/core/observer_manager.h"
+#include "game/actors/bounce_strategy.h"
+#include "game/actors/chase_strategy.h"
+#include "game/actors/monster_manager.h"
+#include "game/actors/spawn_strategy.h"
+
+namespace game {
+
+class ILevelManager;
+
+class DefaultMonsterManager : public brenvik::ObserverManager<MonsterObserver>, public IMonsterManager {
+  public:
+    /// Makes the behaviour of a boss skin; the bosses' own strategies are plugged in here.
+    using BossStrategyFactory =
+        std::function<std::shared_ptr<IBehaviorStrategy>(DefaultMonsterManager& manager, MonsterSkin skin)>;
+
+    /// The level's managers are looked up when a configuration or strategy is made, so the
+    /// character and map managers may be set after this one. `levelManager` must outlive it.
+    explicit DefaultMonsterManager(ILevelManager& levelManager);
+
+    int32_t AddObserver(const MonsterObserver& observer) override {
+        return ObserverManager::AddObserver(observer);
+    }
+    bool RemoveObserver(int32_t id) override { return ObserverManager::RemoveObserver(id); }
+    void DispatchEvent(const std::function<void(const MonsterObserver&)>& dispatcher) override {
+        ObserverManager::DispatchEvent(dispatcher);
+    }
+
+    /// The skin's row of the monster table with new strategies; a boss gets its numbers and the
+    /// behaviour of the boss strategy factory (none until one is set). std::out_of_range "skin"
+    /// outside 0 to 17.
+    std::shared_ptr<IMonsterConfig> CreateConfig(MonsterSkin skin) override;
+
+    std::shared_ptr<BounceStrategy> CreateBounceStrategy();
+    std::shared_ptr<ChaseStrategy> CreateChaseStrategy();
+    /// Spawns a monster every `interval` seconds with a configuration from `configBuilder`.
+    std::shared_ptr<SpawnStrategy> CreateSpawnStrategy(float interval,
+                                                       SpawnStrategy::ConfigBuilder configBuilder);
+
+    /// Installs how boss behaviours are made (null: bosses get none).
+    void SetBossStrategyFactory(BossStrategyFactory factory) { _bossStrategyFactory = std::move(factory); }
+
+  private:
+    /// Chase, then spawn `spawned` every `interval` seconds.
+    std::shared_ptr<IBehaviorStrategy> CreateChaseAndSpawn(MonsterSkin spawned, float interval);
+
+    ILevelManager& _levelManager;
+    BossStrategyFactory _bossStrategyFactory;
+};
+
+}  // namespace game
