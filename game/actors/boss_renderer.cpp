@@ -1,0 +1,202 @@
+#include "game/actors/boss_renderer.h"
+
+#include "framework/core/record_fields.h"
+#include "platform/engine/assets/assets.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/view/skeleton_renderer.h"
+
+namespace game {
+
+BossRendererSkin::BossRendererSkin(engine::Node& node, const engine::ViewContext* view, Config config)
+    : _node(node), _config(std::move(config)) {
+    if (_config.Data == nullptr) {
+        return;
+    }
+    if (view != nullptr) {
+        auto& renderer = node.AddBehaviour<engine::SkeletonRenderer>(*view, _config.Data);
+        // The boss advances its animation with the level's steps; the frame only draws it.
+        renderer.SetSpeed(0.0f);
+        _player = &renderer.Animation();
+    } else {
+        _ownPlayer = std::make_unique<engine::SkeletonAnimation>(_config.Data);
+        _player = _ownPlayer.get();
+    }
+    if (!_config.SkeletonSkin.empty() && _config.Data->FindSkin(_config.SkeletonSkin) != nullptr) {
+        _player->SetSkin(_config.SkeletonSkin);
+    }
+}
+
+bool BossRendererSkin::Play(const std::string& name, bool loop, float scaleX,
+                            std::function<void()> onComplete) {
+    if (_player == nullptr || name.empty() || _config.Data->FindAnimation(name) == nullptr) {
+        return false;
+    }
+    _player->SetScaleX(scaleX);
+    _player->Play(name, loop, std::move(onComplete));
+    return true;
+}
+
+void BossRendererSkin::Advance(float delta) {
+    if (_player != nullptr) {
+        _player->Update(delta);
+    }
+}
+
+BossRenderer::BossRenderer(engine::Node& node, const engine::ViewContext* view,
+                           std::vector<BossRendererSkin::Config> skins)
+    : Behaviour(node) {
+    SetReceivesUpdates(false);
+    _mapSkinRenderer.reserve(skins.size());
+    for (BossRendererSkin::Config& skin : skins) {
+        const std::string name{brenvik::EnumNameOf(skin.Skin).value_or("Boss")};
+        engine::Node& child = node.CreateChild(name);
+        child.SetActive(false);
+        _mapSkinRenderer.push_back(std::make_unique<BossRendererSkin>(child, view, std::move(skin)));
+    }
+}
+
+std::vector<BossRendererSkin::Config> BossRenderer::ReadSkins(const JsonReader& data,
+                                                              const SkeletonLoader& loader) {
+    std::vector<BossRendererSkin::Config> skins;
+    if (!data.Has("renderers")) {
+        return skins;
+    }
+    for (const JsonReader& entry : data.ObjectArray("renderers")) {
+        BossRendererSkin::Config skin;
+        const std::string skinName = entry.String("skin");
+        const std::optional<MonsterSkin> value = brenvik::EnumValueOf<MonsterSkin>(skinName);
+        if (!value || !MonsterSkinExtensions::IsBoss(*value)) {
+            entry.Fail("skin", "must name a boss kind");
+        }
+        skin.Skin = *value;
+        if (entry.Has("skeleton") && loader) {
+            skin.Data = loader(entry.String("skeleton"));
+        }
+        auto optionalString = [&entry](std::string_view field) {
+            return entry.Has(field) ? entry.String(field) : std::string();
+        };
+        skin.SkeletonSkin = optionalString("skeletonSkin");
+        skin.Move = optionalString("move");
+        skin.Die = optionalString("die");
+        skin.Hit = optionalString("hit");
+        skin.Spawn = optionalString("spawn");
+        if (entry.Has("attacks")) {
+            skin.Attacks = entry.StringArray("attacks");
+        }
+        skins.push_back(std::move(skin));
+    }
+    return skins;
+}
+
+std::shared_ptr<const engine::SkeletonData> BossRenderer::LoadSkeletonAsset(const std::string& assetPath) {
+    return engine::SkeletonData::LoadFile(engine::Assets::Resolve(assetPath, {".json"}));
+}
+
+void BossRenderer::SetSkin(MonsterSkin skin) {
+    _skin = skin;
+    _rendererSkin = nullptr;
+    for (const auto& entry : _mapSkinRenderer) {
+        const bool active = _rendererSkin == nullptr && entry->GetConfig().Skin == skin;
+        entry->GetNode().SetActive(active);
+        if (active) {
+            _rendererSkin = entry.get();
+        }
+    }
+    _pendingCompletion = nullptr;
+    ++_playId;
+    PlayMove();
+}
+
+void BossRenderer::SetDirection(MoveDirection direction) {
+    if (direction == _direction) {
+        return;
+    }
+    _direction = direction;
+    // A one-shot animation keeps playing; the move animation picks up the new facing when it resumes.
+    if (_rendererSkin != nullptr && _rendererSkin->Player() != nullptr &&
+        _rendererSkin->Player()->CurrentAnimation() != _rendererSkin->GetConfig().Move) {
+        return;
+    }
+    PlayMove();
+}
+
+void BossRenderer::PlayMove() {
+    if (_rendererSkin != nullptr) {
+        _rendererSkin->Play(_rendererSkin->GetConfig().Move, true, FacingScale(), {});
+    }
+}
+
+void BossRenderer::PlayHit(std::function<void()> onComplete) {
+    PlayOnce(_rendererSkin != nullptr ? _rendererSkin->GetConfig().Hit : std::string(), true,
+             std::move(onComplete));
+}
+
+void BossRenderer::PlayAttack(std::function<void()> onComplete) {
+    std::string name;
+    if (_rendererSkin != nullptr && !_rendererSkin->GetConfig().Attacks.empty()) {
+        const std::vector<std::string>& attacks = _rendererSkin->GetConfig().Attacks;
+        const auto count = static_cast<int32_t>(attacks.size());
+        int32_t index = _picker ? _picker(count) : 0;
+        if (index < 0 || index >= count) {
+            index = 0;
+        }
+        name = attacks[static_cast<size_t>(index)];
+    }
+    PlayOnce(name, true, std::move(onComplete));
+}
+
+void BossRenderer::PlaySpawn(std::function<void()> onComplete) {
+    PlayOnce(_rendererSkin != nullptr ? _rendererSkin->GetConfig().Spawn : std::string(), true,
+             std::move(onComplete));
+}
+
+void BossRenderer::PlayDie(std::function<void()> onComplete) {
+    PlayOnce(_rendererSkin != nullptr ? _rendererSkin->GetConfig().Die : std::string(), false,
+             std::move(onComplete));
+}
+
+void BossRenderer::PlayOnce(const std::string& name, bool resumeMove, std::function<void()> onComplete) {
+    const uint64_t id = ++_playId;
+    _pendingCompletion = nullptr;
+    auto finish = [this, id, resumeMove, onComplete = std::move(onComplete)] {
+        if (id != _playId) {
+            return;
+        }
+        if (resumeMove) {
+            PlayMove();
+        }
+        if (onComplete) {
+            onComplete();
+        }
+    };
+    if (_rendererSkin == nullptr || !_rendererSkin->Play(name, false, FacingScale(), finish)) {
+        _pendingCompletion = std::move(finish);
+    }
+}
+
+void BossRenderer::Advance(float delta) {
+    if (_pendingCompletion) {
+        std::function<void()> completion = std::move(_pendingCompletion);
+        _pendingCompletion = nullptr;
+        completion();
+    }
+    if (_rendererSkin != nullptr) {
+        _rendererSkin->Advance(delta);
+    }
+}
+
+std::string BossRenderer::CurrentAnimation() const {
+    if (_rendererSkin == nullptr || _rendererSkin->Player() == nullptr) {
+        return {};
+    }
+    return _rendererSkin->Player()->CurrentAnimation();
+}
+
+float BossRenderer::ScaleX() const {
+    if (_rendererSkin == nullptr || _rendererSkin->Player() == nullptr) {
+        return 1.0f;
+    }
+    return _rendererSkin->Player()->ScaleX();
+}
+
+}  // namespace game
