@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/render/draw_queue.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/view/sprite_renderer.h"
 
@@ -60,6 +61,7 @@ HealthBar::HealthBar(engine::Node& node, const engine::ViewContext* view, Config
     if (view != nullptr && !config.BarSprite.empty()) {
         _bar->AddBehaviour<engine::SpriteRenderer>(*view, config.BarSprite);
     }
+    _drawShapes = view != nullptr && config.FrameSprite.empty() && config.BarSprite.empty();
     // The bar's full width is known once its picture is there: here, from the authored width.
     _healthWidth = config.Width;
     _initialized = true;
@@ -92,6 +94,31 @@ void HealthBar::Hide() {
 
 float HealthBar::BarWidth() const {
     return std::max(0.0f, _healthWidth * _health / std::max(_maxHealth, 1.0f));
+}
+
+void HealthBar::Draw(engine::DrawQueue& queue) {
+    if (!_drawShapes) {
+        return;
+    }
+    constexpr float kHeight = 0.18f;
+    constexpr float kBorder = 0.04f;
+    const engine::Vec3 at = GetNode().WorldPosition();
+    const float scale = GetNode().WorldScale().x;
+    if (scale <= 0.0f) {
+        return;
+    }
+    engine::DrawItem frame = engine::DrawItem::Rectangle(
+        {at.x, at.y}, {(_healthWidth + 2.0f * kBorder) * scale, kHeight + 2.0f * kBorder},
+        engine::Color::FromBytes(40, 24, 32));
+    frame.depth = at.z;
+    queue.Submit(engine::DrawLayer::World, std::move(frame));
+    const float width = BarWidth() * scale;
+    if (width > 0.0f) {
+        engine::DrawItem bar = engine::DrawItem::Rectangle(
+            {at.x - BarShift() * scale, at.y}, {width, kHeight}, engine::Color::FromBytes(230, 60, 60));
+        bar.depth = at.z - 0.001f;
+        queue.Submit(engine::DrawLayer::World, std::move(bar));
+    }
 }
 
 void HealthBar::Redraw() {

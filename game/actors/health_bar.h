@@ -4,6 +4,7 @@
 //
 // Authored in the boss template (every member optional):
 //     "healthBar": {"width": 1.6, "offset": [0, 1.4], "frame": "UI/boss_bar_frame", "bar": "UI/boss_bar"}
+// Without pictures it draws itself as two plain rectangles, a dark frame and a red bar.
 #pragma once
 
 #include <string>
@@ -58,6 +59,9 @@ class HealthBar : public EntityBase<HealthBar> {
     /// The node of the bar picture (scaled to BarWidth).
     engine::Node& BarNode() const { return *_bar; }
 
+    /// The plain rectangles, when there are no pictures.
+    void Draw(engine::DrawQueue& queue) override;
+
   private:
     void Redraw();
 
@@ -66,6 +70,7 @@ class HealthBar : public EntityBase<HealthBar> {
     float _healthWidth = 0.0f;
     bool _initialized = false;
     engine::Node* _bar = nullptr;
+    bool _drawShapes = false;
 };
 
 }  // namespace game
