@@ -25,6 +25,8 @@ class AnimationHelper {
 
     /// Whether there is a player behind it.
     bool HasPlayer() const { return _player != nullptr; }
+    /// The player behind it, or null.
+    engine::SkeletonAnimation* Player() const { return _player; }
 
     /// The skeleton's skin name ("" for none).
     std::string_view Skin() const;

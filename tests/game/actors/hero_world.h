@@ -111,11 +111,12 @@ class TestMonster {
 
 class HeroWorld {
   public:
-    HeroWorld() : _view(_scene.CreateNode("Level")) {
+    /// The hero and its death picture wear `looks` (none: nothing is played).
+    explicit HeroWorld(std::vector<CharacterLook> looks = {}) : _view(_scene.CreateNode("Level")) {
         creator = std::make_shared<DefaultEntityCreator>(EntityTemplates::Parse(kTemplates, "hero templates"),
                                                          _view);
-        creator->RegisterFactory(EntityClass::Of<Character>(), Character::Factory(nullptr, {}, audio));
-        creator->RegisterFactory(EntityClass::Of<CharacterDie>(), CharacterDie::Factory(nullptr, {}));
+        creator->RegisterFactory(EntityClass::Of<Character>(), Character::Factory(nullptr, looks, audio));
+        creator->RegisterFactory(EntityClass::Of<CharacterDie>(), CharacterDie::Factory(nullptr, looks));
         creator->RegisterFactory(EntityClass::Of<Bomb>(), Bomb::Factory(nullptr, nullptr, audio));
         creator->RegisterFactory(EntityClass::Of<BombFire>(), BombFire::Factory(nullptr));
         creator->Register<Block>();
