@@ -423,6 +423,15 @@ void Fire(ArtWriter& w, SkeletonBuilder& all) {
 
 // --- Ice: the yeti with crystal horns ---------------------------------------------------------------
 
+// Radii alternating long and short around a blob: a furry outline.
+std::vector<double> Tufts(int count, double outer, double inner) {
+    std::vector<double> radii(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < radii.size(); ++i) {
+        radii[i] = i % 2 == 0 ? outer : inner;
+    }
+    return radii;
+}
+
 void Ice(ArtWriter& w, SkeletonBuilder& all) {
     const std::string n = "BossIce";
     const Color fur = Hex("#eef4fb");
@@ -430,25 +439,17 @@ void Ice(ArtWriter& w, SkeletonBuilder& all) {
     const Color ice = Hex("#8fe3ff");
     {
         SvgDocument d(1.375, 1.125);
-        std::vector<double> radii;
-        for (int i = 0; i < 18; ++i) {
-            radii.push_back(i % 2 == 0 ? 36 : 33);
-        }
-        d.Add(fmt::format("<g transform=\"translate(44 38) scale(1.15 0.95) translate(-44 -38)\">"));
-        d.Add(Path(BlobPath(44, 38, radii, 0), d.Radial(Hex("#ffffff"), fur.Dark(0.12), 0.4, 0.3, 0.8),
-                   Hex("#9cb8d8")));
+        d.Add("<g transform=\"translate(44 38) scale(1.15 0.95) translate(-44 -38)\">");
+        d.Add(Path(BlobPath(44, 38, Tufts(18, 36, 33), 0),
+                   d.Radial(Hex("#ffffff"), fur.Dark(0.12), 0.4, 0.3, 0.8), Hex("#9cb8d8")));
         d.Add("</g>");
         d.Add(Ellipse(44, 44, 20, 18, d.Vertical(face.Light(0.45), face.Light(0.2)), face, 1.6));
         Put(w, B(n, "body"), std::move(d), "BossIce's furry body");
     }
     {
         SvgDocument d(0.875, 0.75);
-        std::vector<double> radii;
-        for (int i = 0; i < 14; ++i) {
-            radii.push_back(i % 2 == 0 ? 24 : 21.5);
-        }
-        d.Add(Path(BlobPath(28, 26, radii, 0), d.Radial(Hex("#ffffff"), fur.Dark(0.1), 0.4, 0.3, 0.8),
-                   Hex("#9cb8d8")));
+        d.Add(Path(BlobPath(28, 26, Tufts(14, 24, 21.5), 0),
+                   d.Radial(Hex("#ffffff"), fur.Dark(0.1), 0.4, 0.3, 0.8), Hex("#9cb8d8")));
         d.Add(Path("M10 28 Q10 14 28 14 Q46 14 46 28 Q46 42 28 43 Q10 42 10 28 Z",
                    d.Vertical(face.Light(0.2), face), face, 1.8));
         Put(w, B(n, "head"), std::move(d), "BossIce's head");

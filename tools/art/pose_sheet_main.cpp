@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/engine/animation/skeleton_animation.h"
 #include "platform/engine/animation/skeleton_data.h"
 
@@ -62,7 +64,7 @@ class Atlases {
                     sprite.pivotX = s["pivot"].at("x");
                     sprite.pivotY = s["pivot"].at("y");
                 }
-                _sprites[atlas + "/" + name] = sprite;
+                _sprites[fmt::format("{}/{}", atlas, name)] = sprite;
             }
         }
     }

@@ -449,9 +449,9 @@ void Hexagon(ArtWriter& w, int id, const Color& base, std::string_view what) {
 void Asteroid(ArtWriter& w, int id, const Color& base, uint32_t seed, std::string_view what) {
     SvgDocument doc(1, 1);
     Scatter s(seed);
-    std::vector<double> radii;
-    for (int i = 0; i < 9; ++i) {
-        radii.push_back(s.Next(25, 29));
+    std::vector<double> radii(9);
+    for (double& r : radii) {
+        r = s.Next(25, 29);
     }
     doc.Add(Shadow(32, 57, 26, 5, 0.35));
     doc.Add(Path(BlobPath(32, 34, radii, 5), base.Dark(0.45).Str(), base));
