@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/record_fields.h"
+
 #include "platform/engine/scene/node.h"
 #include "platform/engine/view/skeleton_renderer.h"
 #include "platform/engine/view/view_context.h"
@@ -26,6 +28,16 @@ MonsterRendererSkin MonsterRendererSkin::Named(std::shared_ptr<const engine::Ske
         .DieUp = fmt::format("{} die up", name),
         .DieDown = fmt::format("{} die down", name),
     };
+}
+
+std::vector<MonsterRendererSkin> MonsterRenderer::LooksFromSkeleton(
+    std::shared_ptr<const engine::SkeletonData> data) {
+    std::vector<MonsterRendererSkin> looks;
+    for (int32_t value = 0; value < static_cast<int32_t>(MonsterSkin::BossForest); ++value) {
+        const std::optional<std::string_view> name = brenvik::EnumNameOf(static_cast<MonsterSkin>(value));
+        looks.push_back(MonsterRendererSkin::Named(data, name.value_or("")));
+    }
+    return looks;
 }
 
 MonsterRenderer::MonsterRenderer(engine::Node& node, const engine::ViewContext* view,
