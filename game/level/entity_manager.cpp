@@ -84,10 +84,14 @@ void DefaultEntityManager::AddEntity(Entity& entity) {
         Append(ClassList(*tree[k]), &entity, cache.EntityTree.Slots[k + 1]);
     }
     if (component != nullptr) {
+        // A begin callback that kills its own entity must not find it half registered: the
+        // removal waits until the entity is in every list.
+        const EntityLock lock(_entityLocker);
         component->RunBegin();
     }
     Append(_entities, &entity, cache.EntityTree.Slots[0]);
     entity.GetNode().SetActive(true);
+    ProcessRemovals();
 }
 
 void DefaultEntityManager::RemoveEntity(Entity& entity) {

@@ -113,6 +113,21 @@ TEST(DefaultEntityManagerTest, RemovalsAskedForByEndCallbacksFollowInRequestOrde
     EXPECT_TRUE(world.entities->Entities().empty());
 }
 
+TEST(DefaultEntityManagerTest, AnEntityKillingItselfAsItBeginsIsRemovedWhole) {
+    CoreWorld world;
+    world.Make("keeper");
+    Crate& doomed = ParseUtils::CreateEntity<Crate>(world.level, [](Crate& crate) {
+        crate.name = "doomed";
+        crate.GetNode().GetBehaviour<UpdateComponent>()->OnBegin([&crate] { crate.Kill(); });
+    });
+    EXPECT_THAT(Names(world.entities->Entities()), ElementsAre("keeper"));
+    EXPECT_THAT(Names(world.entities->FindEntities<Crate>().Items()), ElementsAre("keeper"));
+    EXPECT_EQ(world.entities->UpdateComponents().size(), 1u);
+    EXPECT_FALSE(doomed.GetNode().IsActiveSelf());
+    // Its pool has it back: the next crate is the same object.
+    EXPECT_EQ(&world.Make("next"), &doomed);
+}
+
 TEST(DefaultEntityManagerTest, FrameTimeIsSimulatedInFixedSteps) {
     struct Case {
         std::vector<float> frames;
