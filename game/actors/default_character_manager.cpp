@@ -6,11 +6,11 @@
 #include "framework/core/audio_manager.h"
 #include "game/actors/bomb.h"
 #include "game/actors/character.h"
+#include "game/actors/default_booster_manager.h"
 #include "game/actors/level_exit.h"
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/map_manager.h"
-#include "game/level/null_managers.h"
 #include "game/level/pool_manager.h"
 #include "game/level/state_manager.h"
 #include "game/services/audio.h"
@@ -23,12 +23,20 @@ DefaultCharacterManager::DefaultCharacterManager(ILevelManager& levelManager, en
                                                  std::shared_ptr<brenvik::IAudioManager> audioManager)
     : _levelManager(levelManager),
       _container(container),
-      _boosterManager(boosterManager ? std::move(boosterManager) : std::make_shared<NullBoosterManager>()),
+      _boosterManager(boosterManager ? std::move(boosterManager)
+                                     : std::make_shared<DefaultBoosterManager>(levelManager)),
       _audioManager(std::move(audioManager)) {
     const engine::Vec3 at = container.LocalPosition();
     _currentPosition = {at.x, at.y};
     // Push and Pop rarely nest more than two heroes deep.
     _characters.reserve(4);
+}
+
+LevelAssembly::CharacterManagerFactory DefaultCharacterManager::Factory() {
+    return [](ILevelManager& levelManager, engine::Node& renderLayer, const LevelServices& services) {
+        return std::make_shared<DefaultCharacterManager>(levelManager, renderLayer, nullptr,
+                                                         services.AudioManager);
+    };
 }
 
 void DefaultCharacterManager::DropDead() const {

@@ -14,6 +14,7 @@
 #include "game/actors/bomb_skin.h"
 #include "game/actors/booster_manager.h"
 #include "game/actors/character_manager.h"
+#include "game/level/level_assembly.h"
 
 namespace brenvik {
 class IAudioManager;
@@ -32,11 +33,16 @@ class LevelExit;
 class DefaultCharacterManager : public ICharacterManager {
   public:
     /// Heroes are placed under `container`, whose position is the first cached position.
-    /// `boosterManager` is owned by this manager (a plain stack keeper when null); a null
-    /// `audioManager` plays nothing.
+    /// `boosterManager` is owned by this manager; when null a DefaultBoosterManager over the same
+    /// level is made. A null `audioManager` plays nothing.
     DefaultCharacterManager(ILevelManager& levelManager, engine::Node& container,
                             std::shared_ptr<IBoosterManager> boosterManager,
                             std::shared_ptr<brenvik::IAudioManager> audioManager);
+
+    /// How the level assembly makes the game's character manager: over the level's render layer,
+    /// with its own DefaultBoosterManager and the level's audio service. The level view gives it
+    /// the worn hero and bomb skins right after.
+    static LevelAssembly::CharacterManagerFactory Factory();
 
     IBoosterManager& BoosterManager() const override { return *_boosterManager; }
     CharacterSkin Skin() const override { return _skin; }
