@@ -399,7 +399,7 @@ void PhysicsWorld::Impl::RemoveColliders(const std::vector<std::uint32_t>& dying
         }
     };
 
-    for (auto it = _pending.begin(); it != _pending.end();) {
+    for (auto it = _pending.begin() + static_cast<std::ptrdiff_t>(_pendingRead); it != _pending.end();) {
         if (isDying(it->receiver)) {
             it = _pending.erase(it);  // its owner is going away
         } else if (isDying(it->other)) {
@@ -499,11 +499,12 @@ void PhysicsWorld::Impl::Flush() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{_flushing};
-    while (!_pending.empty()) {
-        const PendingCall call = _pending.front();
-        _pending.pop_front();
+    while (_pendingRead < _pending.size()) {
+        const PendingCall call = _pending[_pendingRead++];
         Deliver(call);
     }
+    _pending.clear();
+    _pendingRead = 0;
 }
 
 void PhysicsWorld::Impl::Deliver(const PendingCall& call) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -109,7 +108,10 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
     std::vector<ColliderSlot> _colliders;
     std::vector<std::uint32_t> _freeColliders;
     int _liveBodies = 0;
-    std::deque<PendingCall> _pending;
+    // Calls not yet delivered are _pending[_pendingRead..]; the vector keeps its capacity between
+    // steps, so queuing contacts allocates nothing once the level has warmed up.
+    std::vector<PendingCall> _pending;
+    std::size_t _pendingRead = 0;
     /// Set while Box2D destroys something outside Step: its end reports are collected here.
     std::vector<PendingCall>* _capture = nullptr;
     bool _flushing = false;
