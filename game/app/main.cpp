@@ -12,6 +12,8 @@
 
 #include "game/app/command_line.h"
 #include "game/app/demo_toolkit.h"
+#include "game/app/level_runner.h"
+#include "game/app/run_report.h"
 #include "game/app/splash_scene.h"
 #include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
@@ -228,29 +230,18 @@ engine::LogKind LogMinimum(const std::string& level) {
 
 void WriteReport(const std::filesystem::path& file, const game::CommandLineOptions& options,
                  const engine::App& app) {
-    nlohmann::ordered_json report;
-    report["level"] =
-        options.level ? nlohmann::ordered_json(*options.level) : nlohmann::ordered_json(nullptr);
-    report["seed"] = options.seed ? nlohmann::ordered_json(*options.seed) : nlohmann::ordered_json(nullptr);
-    // No level has been played by this build yet, so every run is unfinished.
-    report["result"] = "unfinished";
-    report["reason"] = nullptr;
-    report["simulated_seconds"] = app.SimulatedSeconds();
-    report["frames"] = app.FrameCount();
-    report["steps"] = 0;
-    std::ofstream out(file);
-    out << report.dump() << '\n';
-    if (!out) {
-        throw std::runtime_error("Cannot write report " + file.string());
-    }
+    // No level is played in this mode, so the run is unfinished whatever happened.
+    game::RunReport report;
+    report.seed = options.seed;
+    report.simulatedSeconds = app.SimulatedSeconds();
+    report.frames = app.FrameCount();
+    report.Write(file);
 }
 
 // Options the command line already accepts but that nothing in this build acts on yet.
 void WarnAboutPendingOptions(const game::CommandLineOptions& options) {
     const std::pair<const char*, bool> pending[] = {
-        {"--level", options.level.has_value()},
-        {"--level-config", options.levelConfig.has_value()},
-        {"--autoplay", options.autoplay},
+        {"--autoplay without --level", options.autoplay && !options.level && !options.levelConfig},
         {"--demo", options.demo.has_value() && *options.demo != game::ToolkitDemo::DemoName},
     };
     for (const auto& [name, given] : pending) {
@@ -275,6 +266,12 @@ int RunGame(const game::CommandLineOptions& options) {
     // before the first frame.
     engine::SetSharedPreferences(
         engine::OpenPreferences(options.dataDir.value_or(DefaultDataDir()) / "prefs.sqlite3"));
+    // --level N / --level-config FILE: the developer level runner plays that one level (also
+    // headless with --autoplay) and writes its own report.
+    if (options.level || options.levelConfig) {
+        return game::LevelRunner::Run(app, options);
+    }
+
     if (options.demo == game::ToolkitDemo::DemoName) {
         // --demo toolkit: the engine toolkit's demo scene instead of the game's start-up.
         game::ToolkitDemo::Register(app);

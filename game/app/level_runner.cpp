@@ -1,0 +1,470 @@
+#include "game/app/level_runner.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "framework/core/service_locator.h"
+#include "framework/native/plugin_manager.h"
+#include "game/actors/autoplay_input_detector.h"
+#include "game/actors/block.h"
+#include "game/actors/bomb.h"
+#include "game/actors/bomb_fire.h"
+#include "game/actors/booster_block.h"
+#include "game/actors/boss.h"
+#include "game/actors/boss_die.h"
+#include "game/actors/boss_trigger_effects.h"
+#include "game/actors/character.h"
+#include "game/actors/character_die.h"
+#include "game/actors/character_renderer.h"
+#include "game/actors/character_trigger_effects.h"
+#include "game/actors/default_booster_manager.h"
+#include "game/actors/default_character_manager.h"
+#include "game/actors/default_monster_manager.h"
+#include "game/actors/gamepad_input_detector.h"
+#include "game/actors/keyboard_input_detector.h"
+#include "game/actors/level_exit.h"
+#include "game/actors/monster.h"
+#include "game/actors/monster_die.h"
+#include "game/actors/monster_renderer.h"
+#include "game/actors/monster_trigger_effects.h"
+#include "game/actors/multiple_input_detector.h"
+#include "game/app/command_line.h"
+#include "game/app/level_runner_hud.h"
+#include "game/app/service_utils.h"
+#include "game/level/activity.h"
+#include "game/level/background_tilemap.h"
+#include "game/level/config_manager.h"
+#include "game/level/entity_creator.h"
+#include "game/level/entity_manager.h"
+#include "game/level/entity_template.h"
+#include "game/level/state_manager.h"
+#include "game/level/trigger_entity.h"
+#include "platform/engine/animation/skeleton_data.h"
+#include "platform/engine/app/app.h"
+#include "platform/engine/assets/assets.h"
+#include "platform/engine/audio/audio_device.h"
+#include "platform/engine/camera/camera_controller.h"
+#include "platform/engine/log/platform_log.h"
+#include "platform/engine/random/random.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/scene/scene.h"
+#include "platform/engine/sprites/sprite_library.h"
+#include "platform/engine/text/text_renderer.h"
+#include "platform/engine/view/camera_binding.h"
+#include "platform/engine/view/tile_layer_renderer.h"
+#include "platform/engine/view/tween_driver.h"
+#include "platform/engine/view/view_context.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSceneName = "LevelRunner";
+// The level is seen at 64 screen pixels per tile, like the tiles are drawn: 720 / 2 / 64.
+constexpr float kCameraHalfHeight = 5.625f;
+// Screenshot and time limits compare against a sum of frame times; this absorbs its rounding.
+constexpr double kTimeTolerance = 1e-9;
+
+/// Counts the simulation steps of the level (added behind the level's own stages).
+class StepCounter : public IActivity {
+  public:
+    explicit StepCounter(uint64_t& steps) : _steps(steps) {}
+    void ProcessUpdate(float) override { ++_steps; }
+
+  private:
+    uint64_t& _steps;
+};
+
+/// A level file given on the command line: the shipped format, its map found beside the file.
+class FileLevelConfig : public ILevelConfig {
+  public:
+    FileLevelConfig(LevelConfig config, fs::path mapFile)
+        : _config(std::move(config)), _mapFile(std::move(mapFile)) {}
+
+    TileMap LoadTileMap() const override { return TileMap::Load(_mapFile); }
+    Audio Bgm() const override { return _config.Bgm(); }
+    float Duration() const override { return _config.Duration(); }
+    std::vector<MonsterSkin> Monsters() const override { return _config.Monsters(); }
+    const std::string& Bg() const override { return _config.Bg(); }
+
+  private:
+    LevelConfig _config;
+    fs::path _mapFile;
+};
+
+const char* CompleteReasonName(CompleteReason reason) {
+    return reason == CompleteReason::EnterDoor ? "EnterDoor" : "KillAllMonsters";
+}
+
+const char* FailureReasonName(FailureReason reason) {
+    return reason == FailureReason::Killed ? "Killed" : "TimeOut";
+}
+
+/// What the level screen needs drawn and heard, loaded once for the run.
+struct RunArt {
+    engine::SpriteLibrary sprites;
+    std::unique_ptr<engine::TextRenderer> text;
+    std::unique_ptr<engine::ViewContext> view;
+    std::shared_ptr<const engine::SkeletonData> hero;
+    std::shared_ptr<const engine::SkeletonData> bomb;
+    std::shared_ptr<const engine::SkeletonData> monsters;
+};
+
+std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const std::string& assetPath) {
+    return engine::SkeletonData::LoadFile(engine::Assets::Resolve(assetPath, {".json"}));
+}
+
+}  // namespace
+
+LevelRunner::LevelRunner(engine::Node& node, Settings settings)
+    : Behaviour(node), _settings(std::move(settings)) {
+    engine::Scene& scene = GetScene();
+    _renderLayer = &scene.CreateNode("RenderLayer");
+    const engine::ViewContext* view = _settings.View;
+    std::shared_ptr<brenvik::IAudioManager> audio = _settings.Services.AudioManager;
+
+    // Every entity class of a level, with its pictures when there is a view.
+    auto creator =
+        std::make_shared<DefaultEntityCreator>(EntityTemplates::LoadAsset("Prefabs/entities"), *_renderLayer);
+    std::vector<CharacterLook> heroLooks = _settings.HeroSkeleton
+                                               ? CharacterRenderer::LooksFromSkeleton(_settings.HeroSkeleton)
+                                               : std::vector<CharacterLook>{};
+    std::vector<MonsterRendererSkin> monsterLooks =
+        _settings.MonsterSkeleton ? MonsterRenderer::LooksFromSkeleton(_settings.MonsterSkeleton)
+                                  : std::vector<MonsterRendererSkin>{};
+    creator->RegisterFactory(
+        EntityClass::Of<BackgroundTilemap>(), [view](engine::Node& made, const EntityTemplate&) -> Entity& {
+            auto& background = made.AddBehaviour<BackgroundTilemap>();
+            if (view != nullptr) {
+                made.AddBehaviour<engine::TileLayerRenderer>(*view, background.TileMap(), "Tiles/{id}");
+            }
+            return background;
+        });
+    creator->RegisterFactory(EntityClass::Of<Character>(), Character::Factory(view, heroLooks, audio));
+    creator->RegisterFactory(EntityClass::Of<CharacterDie>(), CharacterDie::Factory(view, heroLooks));
+    creator->RegisterFactory(EntityClass::Of<Bomb>(), Bomb::Factory(view, _settings.BombSkeleton, audio));
+    creator->RegisterFactory(EntityClass::Of<BombFire>(), BombFire::Factory(view));
+    creator->RegisterFactory(EntityClass::Of<Block>(), Block::Factory(view, _settings.Tweens));
+    creator->RegisterFactory(EntityClass::Of<BoosterBlock>(), BoosterBlock::Factory(view, audio));
+    creator->RegisterFactory(EntityClass::Of<LevelExit>(), LevelExit::Factory(view));
+    creator->RegisterFactory(EntityClass::Of<Monster>(),
+                             Monster::Factory(view, monsterLooks, _settings.Tweens));
+    creator->RegisterFactory(EntityClass::Of<MonsterDie>(), MonsterDie::Factory(view, monsterLooks));
+    creator->RegisterFactory(EntityClass::Of<Boss>(),
+                             Boss::Factory(view, _settings.BossSkeletons, _settings.Camera));
+    creator->RegisterFactory(EntityClass::Of<BossDie>(), BossDie::Factory(view, _settings.BossSkeletons));
+    _creator = creator;
+    TriggerEntity::SetEffects(std::make_shared<BossTriggerEffects>(
+        std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio))));
+
+    LevelView::Settings levelSettings;
+    levelSettings.LevelConfigs = _settings.Levels;
+    levelSettings.ConfigManager = _settings.Config;
+    levelSettings.EntityCreator = _creator;
+    levelSettings.RenderLayer = _renderLayer;
+    levelSettings.CameraController = _settings.Camera;
+    levelSettings.PhysicsLayers =
+        engine::PhysicsLayers::LoadFile(engine::Assets::Resolve("Configs/physics_layers", {".json"}));
+    levelSettings.Services = _settings.Services;
+    levelSettings.MakeCharacterManager = [audio](ILevelManager& level, engine::Node& layer,
+                                                 const LevelServices&) {
+        return std::make_shared<DefaultCharacterManager>(
+            level, layer, std::make_shared<DefaultBoosterManager>(level), audio);
+    };
+    levelSettings.MakeMonsterManager = [](ILevelManager& level) {
+        return std::make_shared<DefaultMonsterManager>(level);
+    };
+    _view = &scene.CreateNode("LevelView").AddBehaviour<LevelView>(std::move(levelSettings));
+    // The runner advances the view itself, so what it counts is always this frame's.
+    _view->SetReceivesUpdates(false);
+    _view->LevelManager().EntityManager().AddActivity(std::make_shared<StepCounter>(_steps));
+
+    if (_settings.Autoplay) {
+        _bot = std::make_shared<AutoplayInputDetector>(
+            _view->LevelManager(), [this] { return static_cast<float>(_report.simulatedSeconds); });
+        _view->SetInputDetector(_bot);
+    } else {
+        _view->SetInputDetector(_settings.Input);
+    }
+
+    ILevelManager& level = _view->LevelManager();
+    _observers.Bind<StateObserver>(level.StateManager())
+        .AddObserver(StateObserver{
+            .Completed = [this](CompleteReason reason) { OnEnd("completed", CompleteReasonName(reason)); },
+            .Failed = [this](FailureReason reason) { OnEnd("failed", FailureReasonName(reason)); },
+        });
+    _observers.Bind<BoosterObserver>(level.CharacterManager().BoosterManager())
+        .AddObserver(BoosterObserver{
+            .OnBoosterApplied = [this](BoosterType) { ++_report.boostersCollected; },
+            .OnStackedBoosterChanged =
+                [this](BoosterType type, int32_t value) {
+                    if (type != BoosterType::Heart) {
+                        return;
+                    }
+                    if (value < _hearts && !_ended) {
+                        _report.hitsTaken += _hearts - value;
+                    }
+                    _hearts = value;
+                },
+        });
+    if (view != nullptr) {
+        _hud = &scene.CreateNode("Hud").AddBehaviour<LevelRunnerHud>(*view, *_view);
+        _view->ObserverManager().AddObserver(LevelObserver{
+            .HealthBossChanged = [this](int32_t health) { _hud->SetBossHealth(health); },
+        });
+    }
+
+    _view->LoadLevel(_settings.Level);
+    _report.level = _settings.Level;
+    _report.seed = _settings.Seed;
+    Restart();
+}
+
+LevelRunner::~LevelRunner() {
+    _observers.Clear();
+    TriggerEntity::SetEffects(nullptr);
+}
+
+void LevelRunner::Restart() {
+    if (_report.frames > 0 || _ended) {
+        _view->ResetLevel();
+    }
+    const std::optional<int32_t> level = _report.level;
+    const std::optional<uint32_t> seed = _report.seed;
+    _report = RunReport{};
+    _report.level = level;
+    _report.seed = seed;
+    _ended = false;
+    _steps = 0;
+    _bombsSeen.clear();
+    _deathsSeen.clear();
+    ILevelManager& levelManager = _view->LevelManager();
+    _blocks = levelManager.EntityManager().FindEntities<Block>().size();
+    _hearts = levelManager.CharacterManager().BoosterManager().GetStackableBooster(BoosterType::Heart);
+    if (_hud != nullptr) {
+        _hud->ShowEnd(nullptr);
+    }
+}
+
+void LevelRunner::OnEnd(const char* result, const char* reason) {
+    // The state manager ends a level once; a revival would start it again, which the runner does
+    // not offer.
+    if (_ended) {
+        return;
+    }
+    _ended = true;
+    _report.result = result;
+    _report.reason = reason;
+}
+
+bool LevelRunner::IsOver() const {
+    return _view->GetState() == LevelView::State::Completed || _view->GetState() == LevelView::State::Failed;
+}
+
+void LevelRunner::Update(float dt) {
+    if (_settings.Keys != nullptr) {
+        if (_settings.Keys->IsKeyPressed(SDL_SCANCODE_ESCAPE) && _settings.Quit) {
+            _settings.Quit();
+            return;
+        }
+        if (_settings.Keys->IsKeyPressed(SDL_SCANCODE_R)) {
+            Restart();
+        }
+    }
+    _view->Update(dt);
+    if (!_view->IsPaused()) {
+        _report.simulatedSeconds += dt;
+    }
+    ++_report.frames;
+    _report.steps = _steps;
+    Count();
+    if (_hud != nullptr && IsOver()) {
+        _hud->ShowEnd(&_report);
+    }
+}
+
+void LevelRunner::Count() {
+    IEntityManager& entities = _view->LevelManager().EntityManager();
+    ICharacterManager& hero = _view->LevelManager().CharacterManager();
+
+    // A bomb object comes back from its pool for later bombs: a new life is a new generation.
+    std::unordered_set<const void*> bombs;
+    for (Bomb* bomb : entities.FindEntities<Bomb>()) {
+        const void* key = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(bomb) ^
+                                                        (static_cast<uintptr_t>(bomb->Generation()) << 48));
+        bombs.insert(key);
+        if (bomb->CharacterManager() == &hero && !_bombsSeen.contains(key)) {
+            ++_report.bombsPlanted;
+        }
+    }
+    _bombsSeen = std::move(bombs);
+
+    const size_t blocks = entities.FindEntities<Block>().size();
+    if (blocks < _blocks) {
+        _report.blocksDestroyed += static_cast<int32_t>(_blocks - blocks);
+    }
+    _blocks = blocks;
+
+    // A monster's (or boss's) death picture appears once per death.
+    std::unordered_set<const void*> deaths;
+    for (MonsterDie* death : entities.FindEntities<MonsterDie>()) {
+        deaths.insert(death);
+    }
+    for (BossDie* death : entities.FindEntities<BossDie>()) {
+        deaths.insert(death);
+    }
+    for (const void* death : deaths) {
+        if (!_deathsSeen.contains(death)) {
+            ++_report.monstersKilled;
+        }
+    }
+    _deathsSeen = std::move(deaths);
+}
+
+std::vector<std::shared_ptr<ILevelConfig>> LevelRunner::LoadLevels(const CommandLineOptions& options) {
+    std::vector<std::shared_ptr<ILevelConfig>> levels;
+    if (!options.levelConfig) {
+        for (std::shared_ptr<LevelConfig>& level : LevelConfig::LoadList()) {
+            levels.push_back(std::move(level));
+        }
+        return levels;
+    }
+    const fs::path& file = *options.levelConfig;
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("Cannot read the level configuration " + file.string());
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    LevelConfig config = LevelConfig::Parse(text.str(), file.string());
+    fs::path map = file.parent_path() / config.TileMapPath();
+    if (!map.has_extension()) {
+        map += ".tmx";
+    }
+    if (!fs::is_regular_file(map)) {
+        throw std::runtime_error(file.string() + ": map: no map file " + map.string());
+    }
+    // Read it once now, so that a broken map is reported before the window opens.
+    (void)TileMap::Load(map);
+    levels.push_back(std::make_shared<FileLevelConfig>(std::move(config), map));
+    return levels;
+}
+
+int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
+    if (options.seed) {
+        engine::SeedSharedRandom(*options.seed);
+    }
+    std::vector<std::shared_ptr<ILevelConfig>> levels = LoadLevels(options);
+    const int32_t level = options.levelConfig ? 0 : options.level.value_or(0);
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) {
+        throw std::runtime_error(fmt::format("--level {0}: the campaign has levels 0 to {1}", level,
+                                             static_cast<int>(levels.size()) - 1));
+    }
+    auto config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
+
+    // The composition root's services, as the splash screen starts them (the audio service plays
+    // the level's music; the others are what the level view resolves).
+    if (!app.IsHeadless()) {
+        engine::AudioDevice::Open();
+    }
+    brenvik::PluginManager::InitializePlugins();
+    engine::Task<void> services = ServiceUtils::Initialize(app.Scenes());
+    app.RunUntil([&services] { return services.IsDone(); }, 100000);
+    services.Result();  // rethrows a failed start-up
+    LevelServices levelServices = LevelServices::Resolve();
+
+    // Pictures only when someone will see them: the window, or a screenshot of a headless run.
+    const bool drawn = !app.IsHeadless() || options.screenshot.has_value();
+    auto art = std::make_shared<RunArt>();
+    engine::CameraController camera;
+    camera.SetOrthographicHalfHeight(kCameraHalfHeight);
+    camera.SetAspect(1280.0f / 720.0f);
+    if (drawn) {
+        SDL_Renderer* renderer = app.GetRenderer().Native();
+        art->sprites.LoadFolder(renderer, engine::Assets::Root() / "Atlases");
+        try {
+            art->text = std::make_unique<engine::TextRenderer>(renderer, engine::Assets::Root());
+        } catch (const std::exception& error) {
+            engine::PlatformLog::Warning(std::string("The level runs without text: ") + error.what());
+        }
+        art->view =
+            std::make_unique<engine::ViewContext>(art->sprites, app.GetRenderer().Camera(), art->text.get());
+        art->hero = LoadSkeleton("Animations/hero");
+        art->bomb = LoadSkeleton("Animations/bomb");
+        art->monsters = LoadSkeleton("Animations/monsters");
+    }
+
+    auto keyboard = std::make_shared<KeyboardInputDetector>(app.Input());
+    auto gamepad = std::make_shared<GamepadInputDetector>(app.Input());
+    LevelRunner* runner = nullptr;
+    app.Scenes().Register(std::string(kSceneName), [&](engine::Scene& scene) {
+        Settings settings;
+        settings.Levels = levels;
+        settings.Level = level;
+        settings.Seed = options.seed;
+        settings.Config = config;
+        settings.Services = levelServices;
+        settings.Camera = &camera;
+        settings.View = art->view.get();
+        settings.Tweens = drawn ? &engine::TweenDriver::Install(app).Runner() : nullptr;
+        settings.HeroSkeleton = art->hero;
+        settings.BombSkeleton = art->bomb;
+        settings.MonsterSkeleton = art->monsters;
+        if (drawn) {
+            settings.BossSkeletons = BossRenderer::LoadSkeletonAsset;
+        }
+        settings.Autoplay = options.autoplay;
+        settings.Input = std::make_shared<MultipleInputDetector>(
+            std::vector<std::shared_ptr<IInputDetector>>{keyboard, gamepad});
+        settings.Keys = &app.Input();
+        settings.Quit = [&app] { app.Quit(); };
+        runner = &scene.CreateNode("LevelRunner").AddBehaviour<LevelRunner>(std::move(settings));
+        if (drawn) {
+            app.GetRenderer().SetBackground(engine::Color::FromBytes(18, 22, 36));
+            scene.CreateNode("Camera").AddBehaviour<engine::CameraBinding>(camera,
+                                                                           app.GetRenderer().Camera());
+        }
+    });
+    app.Scenes().LoadScene(std::string(kSceneName)).Result();
+    if (runner == nullptr) {
+        throw std::runtime_error("The level runner did not start");
+    }
+
+    const auto reached = [&](double seconds) {
+        return runner->Report().frames > 0 && runner->Report().simulatedSeconds + kTimeTolerance >= seconds;
+    };
+    app.Run([&] {
+        const bool botDone = options.autoplay && app.IsHeadless() && runner->IsOver();
+        const bool screenshotDue = options.screenshot && reached(options.atSeconds);
+        const bool timeUp = options.maxSeconds && reached(*options.maxSeconds);
+        return !botDone && !screenshotDue && !timeUp;
+    });
+
+    int exitCode = 0;
+    if (options.screenshot) {
+        if (reached(options.atSeconds)) {
+            app.SaveScreenshot(options.screenshot->string());
+        } else {
+            std::cerr << "boomgrid: no screenshot written: the level stopped at "
+                      << runner->Report().simulatedSeconds << " simulated seconds, before --at-seconds "
+                      << options.atSeconds << '\n';
+            exitCode = 1;
+        }
+    }
+    if (options.report) {
+        runner->Report().Write(*options.report);
+    }
+    return exitCode;
+}
+
+}  // namespace game
