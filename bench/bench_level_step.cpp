@@ -3,6 +3,10 @@
 // again from its pool every step), stepped through the level manager exactly as the game steps it.
 // Next to the time it reports how many heap allocations a steady-state step makes, counted by
 // replacing the global operator new of this program; the target is none.
+//
+// The monsters scenario runs the game's own actors instead: 59 monsters of the wandering and
+// chasing kinds walking a pillared arena of blocks by their strategies, with their sensor bodies,
+// heart displays and headless animations, next to the exit that watches for the last of them.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,18 +15,27 @@
 #include <new>
 #include <vector>
 
+#include "game/actors/block.h"
+#include "game/actors/default_monster_manager.h"
+#include "game/actors/level_exit.h"
+#include "game/actors/monster.h"
+#include "game/actors/monster_die.h"
+#include "game/actors/monster_renderer.h"
 #include "game/level/config_manager.h"
 #include "game/level/entity.h"
 #include "game/level/entity_creator.h"
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
+#include "game/level/map_manager.h"
 #include "game/level/null_managers.h"
 #include "game/level/parse_utils.h"
 #include "game/level/pool_manager.h"
+#include "game/level/random_manager.h"
 #include "game/level/schedule_manager.h"
 #include "game/level/trigger_entity.h"
 #include "game/level/update_activity.h"
 #include "game/level/update_component.h"
+#include "platform/engine/animation/skeleton_data.h"
 #include "platform/engine/physics/physics_layers.h"
 #include "platform/engine/scene/scene.h"
 
@@ -246,6 +259,97 @@ void BM_LevelStepWithoutBodies(benchmark::State& state) {
     RunSteps(state, false);
 }
 BENCHMARK(BM_LevelStepWithoutBodies)->Unit(benchmark::kMicrosecond);
+
+/// A level of the game's real monsters, blocks and exit.
+struct MonsterLevel {
+    MonsterLevel() : view(scene.CreateNode("Level")) {
+        const char* templates = R"({"entities": [
+          {"class": "Block", "body": {"type": "Static"},
+           "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "Default"},
+           "tileSprites": [{"tile": "Forest_HardBlock_1", "sprite": "Tiles/tile_3"}]},
+          {"class": "LevelExit", "body": {"type": "Static"},
+           "trigger": {"shape": "Box", "size": [0.5, 0.5], "layer": "Trigger"}},
+          {"class": "Monster", "body": {"type": "Dynamic"},
+           "trigger": {"shape": "Circle", "radius": 0.35, "layer": "Normal"}},
+          {"class": "MonsterDie"}
+        ]})";
+        auto creator =
+            std::make_shared<DefaultEntityCreator>(EntityTemplates::Parse(templates, "bench"), view);
+        const std::vector<game::MonsterRendererSkin> looks = game::MonsterRenderer::LooksFromSkeleton(
+            engine::SkeletonData::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Animations/monsters.json"));
+        creator->RegisterFactory(EntityClass::Of<game::Block>(), game::Block::Factory(nullptr, nullptr));
+        creator->RegisterFactory(EntityClass::Of<game::LevelExit>(), game::LevelExit::Factory(nullptr));
+        creator->RegisterFactory(EntityClass::Of<game::Monster>(),
+                                 game::Monster::Factory(nullptr, looks, nullptr));
+        creator->RegisterFactory(EntityClass::Of<game::MonsterDie>(),
+                                 game::MonsterDie::Factory(nullptr, looks));
+
+        DefaultConfigManager::Data data;
+        data.maxTimeStep = 0.02f;
+        data.minTimeStep = 0.005f;
+        data.monsterMovementSpeed = 1.0f;
+        level.SetConfigManager(std::make_shared<DefaultConfigManager>(data));
+        level.SetRandomManager(std::make_shared<DefaultRandomManager>());
+        level.SetScheduleManager(std::make_shared<DefaultScheduleManager>());
+        level.SetPoolManager(std::make_shared<DefaultPoolManager>(creator));
+        level.SetEntityManager(std::make_shared<DefaultEntityManager>(
+            level, view,
+            engine::PhysicsLayers::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Configs/physics_layers.json")));
+        level.SetCharacterManager(std::make_shared<NullCharacterManager>());
+        auto map = std::make_shared<DefaultMapManager>(level);
+        level.SetMapManager(map);
+        auto monsters = std::make_shared<game::DefaultMonsterManager>(level);
+        level.SetMonsterManager(monsters);
+        level.EntityManager().AddActivity(std::make_shared<UpdateActivity>(level.EntityManager()));
+
+        auto hard = std::make_shared<DefaultBlockConfig>();
+        hard->SetWidth(1);
+        hard->SetHeight(1);
+        for (int x = 0; x < 31; ++x) {
+            for (int y = 0; y < 13; ++y) {
+                const bool border = x == 0 || y == 0 || x == 30 || y == 12;
+                const bool pillar = x % 2 == 0 && y % 2 == 0;
+                if (border || pillar) {
+                    map->AddBlock(x, y, 0, TileType::Forest_HardBlock_1, TileType::Blank, hard);
+                }
+            }
+        }
+        map->AddExit(29, 11);
+        const game::MonsterSkin kinds[] = {game::MonsterSkin::MushRoom, game::MonsterSkin::Bee,
+                                           game::MonsterSkin::Coin,     game::MonsterSkin::Bat,
+                                           game::MonsterSkin::BlueFire, game::MonsterSkin::Squid};
+        for (int i = 0; i < 59; ++i) {
+            const engine::Vec2 at{static_cast<float>(1 + (i * 7) % 29), static_cast<float>(1 + 2 * (i % 6))};
+            const game::MonsterSkin skin = kinds[i % 6];
+            ParseUtils::CreateEntity<game::Monster>(level, [&](game::Monster& monster) {
+                monster.SetConfig(monsters->CreateConfig(skin));
+                monster.SetPosition(at);
+            });
+        }
+    }
+
+    engine::Scene scene{"BenchMonsters"};
+    engine::Node& view;
+    DefaultLevelManager level;
+};
+
+void BM_LevelStepWithMonsters(benchmark::State& state) {
+    MonsterLevel bench;
+    // Long enough for every monster to have reached tile centres, turned and met the others.
+    for (int i = 0; i < 2000; ++i) {
+        bench.level.ProcessUpdate(0.02f);
+    }
+    const long before = g_allocations.load();
+    long steps = 0;
+    for (auto _ : state) {
+        bench.level.ProcessUpdate(0.02f);
+        ++steps;
+    }
+    const long allocations = g_allocations.load() - before;
+    state.counters["entities"] = static_cast<double>(bench.level.EntityManager().Entities().size());
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+}
+BENCHMARK(BM_LevelStepWithMonsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
