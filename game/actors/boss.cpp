@@ -130,19 +130,19 @@ Boss::~Boss() = default;
 
 EntityFactory Boss::Factory(const engine::ViewContext* view, BossRenderer::SkeletonLoader loader,
                             engine::CameraController* camera) {
-    return [view, loader = std::move(loader), camera](engine::Node& node,
-                                                      const EntityTemplate& entityTemplate) -> Entity& {
+    auto skins = std::make_shared<BossRenderer::SkinCache>(std::move(loader));
+    return [view, skins, camera](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         Boss& boss = node.AddBehaviour<Boss>();
-        boss.Assemble(entityTemplate, view, loader, camera);
+        boss.Assemble(entityTemplate, view, skins->Get(entityTemplate.Data()), camera);
         return boss;
     };
 }
 
 void Boss::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                    const BossRenderer::SkeletonLoader& loader, engine::CameraController* camera) {
+                    std::vector<BossRendererSkin::Config> skins, engine::CameraController* camera) {
     const JsonReader& data = entityTemplate.Data();
     _camera = camera;
-    _renderer = &GetNode().AddBehaviour<BossRenderer>(view, BossRenderer::ReadSkins(data, loader));
+    _renderer = &GetNode().AddBehaviour<BossRenderer>(view, std::move(skins));
     _healthBar =
         &GetNode().CreateChild("HealthBar").AddBehaviour<HealthBar>(view, HealthBar::ReadConfig(data));
     for (BossTriggers::Config& config : BossTriggers::ReadConfigs(data)) {

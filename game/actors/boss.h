@@ -148,7 +148,7 @@ class Boss : public EntityBase<Boss> {
 
   private:
     void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                  const BossRenderer::SkeletonLoader& loader, engine::CameraController* camera);
+                  std::vector<BossRendererSkin::Config> skins, engine::CameraController* camera);
     void ApplySkin(MonsterSkin skin);
     void UpdateLayer();
     void Begin();

@@ -8,18 +8,16 @@ namespace game {
 BossDie::BossDie(engine::Node& node) : EntityBase(node) {}
 
 EntityFactory BossDie::Factory(const engine::ViewContext* view, BossRenderer::SkeletonLoader loader) {
-    return [view, loader = std::move(loader)](engine::Node& node,
-                                              const EntityTemplate& entityTemplate) -> Entity& {
+    auto skins = std::make_shared<BossRenderer::SkinCache>(std::move(loader));
+    return [view, skins](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         BossDie& die = node.AddBehaviour<BossDie>();
-        die.Assemble(entityTemplate, view, loader);
+        die.Assemble(view, skins->Get(entityTemplate.Data()));
         return die;
     };
 }
 
-void BossDie::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                       const BossRenderer::SkeletonLoader& loader) {
-    _renderer =
-        &GetNode().AddBehaviour<BossRenderer>(view, BossRenderer::ReadSkins(entityTemplate.Data(), loader));
+void BossDie::Assemble(const engine::ViewContext* view, std::vector<BossRendererSkin::Config> skins) {
+    _renderer = &GetNode().AddBehaviour<BossRenderer>(view, std::move(skins));
     GetNode().AddBehaviour<UpdateComponent>().OnBegin([this] { Begin(); }).OnUpdate([this](float delta) {
         Update(delta);
     });

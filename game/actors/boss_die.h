@@ -35,8 +35,7 @@ class BossDie : public EntityBase<BossDie> {
     BossRenderer* Renderer() const { return _renderer; }
 
   private:
-    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                  const BossRenderer::SkeletonLoader& loader);
+    void Assemble(const engine::ViewContext* view, std::vector<BossRendererSkin::Config> skins);
     void Begin();
     void Update(float delta);
 

@@ -1,5 +1,7 @@
 #include "game/actors/boss_renderer.h"
 
+#include <map>
+
 #include "framework/core/record_fields.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/scene/node.h"
@@ -61,6 +63,8 @@ std::vector<BossRendererSkin::Config> BossRenderer::ReadSkins(const JsonReader& 
     if (!data.Has("renderers")) {
         return skins;
     }
+    // The kinds usually share one skeleton file: each file is read once.
+    std::map<std::string, std::shared_ptr<const engine::SkeletonData>, std::less<>> loaded;
     for (const JsonReader& entry : data.ObjectArray("renderers")) {
         BossRendererSkin::Config skin;
         const std::string skinName = entry.String("skin");
@@ -70,7 +74,12 @@ std::vector<BossRendererSkin::Config> BossRenderer::ReadSkins(const JsonReader& 
         }
         skin.Skin = *value;
         if (entry.Has("skeleton") && loader) {
-            skin.Data = loader(entry.String("skeleton"));
+            const std::string path = entry.String("skeleton");
+            auto found = loaded.find(path);
+            if (found == loaded.end()) {
+                found = loaded.emplace(path, loader(path)).first;
+            }
+            skin.Data = found->second;
         }
         auto optionalString = [&entry](std::string_view field) {
             return entry.Has(field) ? entry.String(field) : std::string();
@@ -86,6 +95,13 @@ std::vector<BossRendererSkin::Config> BossRenderer::ReadSkins(const JsonReader& 
         skins.push_back(std::move(skin));
     }
     return skins;
+}
+
+const std::vector<BossRendererSkin::Config>& BossRenderer::SkinCache::Get(const JsonReader& data) {
+    if (!_skins) {
+        _skins = ReadSkins(data, _loader);
+    }
+    return *_skins;
 }
 
 std::shared_ptr<const engine::SkeletonData> BossRenderer::LoadSkeletonAsset(const std::string& assetPath) {

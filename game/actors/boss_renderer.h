@@ -81,12 +81,24 @@ class BossRenderer : public engine::Behaviour {
     BossRenderer(engine::Node& node, const engine::ViewContext* view,
                  std::vector<BossRendererSkin::Config> skins);
 
+    /// The sets of a template, read the first time they are asked for and then shared by every
+    /// object made from it, so filling a pool parses the skeletons once.
+    class SkinCache {
+      public:
+        explicit SkinCache(SkeletonLoader loader) : _loader(std::move(loader)) {}
+        const std::vector<BossRendererSkin::Config>& Get(const JsonReader& data);
+
+      private:
+        SkeletonLoader _loader;
+        std::optional<std::vector<BossRendererSkin::Config>> _skins;
+    };
+
     /// Reads the "renderers" list of a boss template:
     ///     "renderers": [{"skin": "BossForest", "skeleton": "Animations/Bosses/BossForest",
     ///                    "skeletonSkin": "BossForest", "move": "BossForest move", "die": "...",
     ///                    "hit": "...", "attacks": ["...", "..."], "spawn": "..."}]
-    /// A missing list gives none. Skeletons come from `loader` (none when it is empty); errors name
-    /// the file and the field.
+    /// A missing list gives none. Skeletons come from `loader` (none when it is empty), each file
+    /// once; errors name the file and the field.
     static std::vector<BossRendererSkin::Config> ReadSkins(const JsonReader& data,
                                                            const SkeletonLoader& loader);
     /// Loads a skeleton from the game's assets.

@@ -2,9 +2,14 @@
 // boss panel of the level screen and the theme transition after a boss level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "game/actors/boss_renderer.h"
 #include "game/actors/boss_stats.h"
 #include "game/actors/boss_theme_transition.h"
+#include "game/actors/boss_triggers.h"
 #include "game/actors/health_bar.h"
 #include "platform/engine/scene/scene.h"
 #include "tests/game/actors/boss_world.h"
@@ -156,6 +161,47 @@ TEST_F(BossDisplayTest, TheThemeTransitionPlaysOnceAndGoesStraightOnWithoutAnAni
     transition.Show(MonsterSkin::Bee, [&] { ++completions; });
     EXPECT_EQ(completions, 3);
     EXPECT_FALSE(transition.IsShowing());
+}
+
+TEST(BossShippedContentTest, EveryBossKindHasItsAnimationsContactShapesAndPanelEntry) {
+    std::ifstream file(BOOMGRID_SOURCE_DIR "/assets/Prefabs/entities.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const EntityTemplates templates = EntityTemplates::Parse(text, "Prefabs/entities");
+    const BossRenderer::SkeletonLoader loader = [](const std::string& path) {
+        return engine::SkeletonData::LoadFile(BOOMGRID_SOURCE_DIR "/assets/" + path + ".json");
+    };
+    const std::vector<MonsterSkin> kinds = {MonsterSkin::BossForest, MonsterSkin::BossGalaxy,
+                                            MonsterSkin::BossFire, MonsterSkin::BossIce};
+    for (const char* className : {"Boss", "BossDie"}) {
+        SCOPED_TRACE(className);
+        const std::vector<BossRendererSkin::Config> skins =
+            BossRenderer::ReadSkins(templates.Find(className)->Data(), loader);
+        ASSERT_EQ(skins.size(), kinds.size());
+        for (size_t i = 0; i < skins.size(); ++i) {
+            const BossRendererSkin::Config& skin = skins[i];
+            EXPECT_EQ(skin.Skin, kinds[i]);
+            ASSERT_NE(skin.Data, nullptr);
+            EXPECT_NE(skin.Data->FindSkin(skin.SkeletonSkin), nullptr) << skin.SkeletonSkin;
+            std::vector<std::string> names = skin.Attacks;
+            names.insert(names.end(), {skin.Move, skin.Hit, skin.Spawn, skin.Die});
+            for (const std::string& name : names) {
+                EXPECT_NE(skin.Data->FindAnimation(name), nullptr) << name;
+            }
+        }
+    }
+    const std::vector<BossTriggers::Config> triggers =
+        BossTriggers::ReadConfigs(templates.Find("Boss")->Data());
+    ASSERT_EQ(triggers.size(), kinds.size());
+    for (const BossTriggers::Config& set : triggers) {
+        EXPECT_FALSE(set.Bodies.empty());
+        EXPECT_FALSE(set.Weapons.empty());
+    }
+    const std::vector<BossStats::Avatar> avatars = BossStats::DefaultAvatars();
+    for (MonsterSkin kind : kinds) {
+        EXPECT_TRUE(std::any_of(avatars.begin(), avatars.end(), [kind](const auto& avatar) {
+            return avatar.Skin == kind && !avatar.Name.empty();
+        }));
+    }
 }
 
 }  // namespace
