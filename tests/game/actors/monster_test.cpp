@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/actors/bomb_touch_component.h"
 #include "game/actors/health_monster_renderer.h"
 #include "game/level/monster_config.h"
 #include "game/services/audio.h"
@@ -107,6 +108,15 @@ TEST_F(MonsterTest, ItsSensorIsOnTheLayerItsAbilitiesGive) {
         EXPECT_EQ(monster.Physics().Trigger().Layer(), layers.IndexOf(c.layer)) << c.layer;
         EXPECT_TRUE(monster.Physics().Trigger().IsSensor());
     }
+
+    // Standing on a fresh bomb it may walk off it, and is held by it again once the bomb is old.
+    Monster& bee = world.AddMonster(MonsterSkin::Bee, {4.0f, 4.0f});
+    ASSERT_TRUE(world.map->AddBomb(4, 4, 1, *world.hero));
+    const Bomb& bomb = static_cast<const Bomb&>(*world.map->GetTile(4, 4)->Entity);
+    bee.TouchComponent()->AddTouchingNewBomb(bomb);
+    EXPECT_EQ(bee.Physics().Trigger().Layer(), layers.IndexOf("Ignore New Bomb"));
+    bee.TouchComponent()->RemoveTouchingNewBomb(bomb);
+    EXPECT_EQ(bee.Physics().Trigger().Layer(), layers.IndexOf("Normal"));
 }
 
 TEST_F(MonsterTest, ItsDeathShowsThePuffOnceAndGoesAfterTwoAndAHalfSeconds) {
