@@ -6,7 +6,10 @@
 #include "game/actors/boss_bounce_strategy.h"
 #include "game/actors/boss_summon_strategy.h"
 #include "game/actors/composite_strategy.h"
+#include "game/level/map_parser.h"
 #include "game/level/random_manager.h"
+#include "game/level/tile_manager.h"
+#include "game/level/tile_map.h"
 #include "tests/game/actors/boss_world.h"
 
 namespace game::bosstest {
@@ -156,6 +159,36 @@ TEST(BossStrategiesTest, AnIceBossInItsArenaWandersAttacksAndSummonsSnow) {
     EXPECT_TRUE(attacked);
     ASSERT_EQ(world.Live<Monster>().size(), 1u);
     EXPECT_EQ(world.Live<Monster>().front()->Config()->Skin(), MonsterSkin::Snow);
+}
+
+TEST(BossStrategiesTest, TheForestBossOfTheArenaMapPacesBetweenItsBossWallsAndAttacks) {
+    BossWorld world;
+    world.map->Clear();
+    const TileMap map = TileMap::Load(std::string(BOOMGRID_FIXTURE_DIR) + "/level/small_level.tmx");
+    world.map->SetWidth(map.Width());
+    world.map->SetHeight(map.Height());
+    TileManager tiles(map);
+    MapParser().Parse(world.level, tiles);
+    ASSERT_EQ(world.Live<Boss>().size(), 1u);
+    Boss& boss = *world.Live<Boss>().front();
+    ASSERT_EQ(boss.Model().Position(), (engine::Vec2{7.0f, 3.0f}));
+    ASSERT_TRUE(world.map->IsBossWall(7, 1) && world.map->IsBossWall(7, 5));
+
+    // The script always takes the first open neighbour: up until the wall above, then down until the
+    // wall below, and so on.
+    float lowest = 3.0f;
+    float highest = 3.0f;
+    bool attacked = false;
+    for (int i = 0; i < static_cast<int>(12.0f / kStep); ++i) {
+        world.Run(kStep);
+        lowest = std::min(lowest, boss.Model().Position().y);
+        highest = std::max(highest, boss.Model().Position().y);
+        attacked = attacked || boss.Model().Attack();
+        ASSERT_FLOAT_EQ(boss.Model().Position().x, 7.0f);
+    }
+    EXPECT_FLOAT_EQ(lowest, 2.0f);
+    EXPECT_FLOAT_EQ(highest, 4.0f);
+    EXPECT_TRUE(attacked);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/block.h"
 #include "game/actors/bomb.h"
 #include "game/actors/bomb_fire.h"
+#include "game/actors/booster_block.h"
 #include "game/actors/boss.h"
 #include "game/actors/boss_die.h"
 #include "game/actors/boss_strategies.h"
@@ -26,9 +28,11 @@
 #include "game/actors/default_booster_manager.h"
 #include "game/actors/default_character_manager.h"
 #include "game/actors/default_monster_manager.h"
+#include "game/actors/level_exit.h"
 #include "game/actors/monster.h"
 #include "game/actors/monster_die.h"
 #include "game/actors/monster_trigger_effects.h"
+#include "game/level/background_tilemap.h"
 #include "game/level/camera.h"
 #include "game/level/character_activity.h"
 #include "game/level/config_manager.h"
@@ -94,6 +98,11 @@ inline std::string Templates() {
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
   {"class": "BombFire", "body": {"type": "Dynamic"},
    "trigger": {"shape": "Box", "size": [0.8, 0.8], "layer": "Trigger"}},
+  {"class": "BackgroundTilemap"},
+  {"class": "Block", "body": {"type": "Static"},
+   "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "Default"}},
+  {"class": "BoosterBlock"},
+  {"class": "LevelExit"},
   {"class": "Monster", "body": {"type": "Dynamic"},
    "trigger": {"shape": "Circle", "radius": 0.35, "layer": "Normal"}},
   {"class": "MonsterDie", "lifetime": 2.5},
@@ -160,6 +169,10 @@ class BossWorld {
         creator->RegisterFactory(EntityClass::Of<CharacterDie>(), CharacterDie::Factory(nullptr, {}));
         creator->RegisterFactory(EntityClass::Of<Bomb>(), Bomb::Factory(nullptr, nullptr, audio));
         creator->RegisterFactory(EntityClass::Of<BombFire>(), BombFire::Factory(nullptr));
+        creator->Register<BackgroundTilemap>();
+        creator->RegisterFactory(EntityClass::Of<Block>(), Block::Factory(nullptr, nullptr));
+        creator->RegisterFactory(EntityClass::Of<BoosterBlock>(), BoosterBlock::Factory(nullptr, audio));
+        creator->RegisterFactory(EntityClass::Of<LevelExit>(), LevelExit::Factory(nullptr));
         creator->RegisterFactory(EntityClass::Of<Monster>(), Monster::Factory(nullptr, {}, nullptr));
         creator->RegisterFactory(EntityClass::Of<MonsterDie>(), MonsterDie::Factory(nullptr, {}));
         creator->RegisterFactory(EntityClass::Of<Boss>(), Boss::Factory(nullptr, loader, &camera));
