@@ -7,20 +7,35 @@
 // The monsters scenario runs the game's own actors instead: 59 monsters of the wandering and
 // chasing kinds walking a pillared arena of blocks by their strategies, with their sensor bodies,
 // heart displays and headless animations, next to the exit that watches for the last of them.
+//
+// The boss scenario runs a boss level: the galaxy boss pacing its walled half of the arena,
+// attacking every 5 s and summoning a robot every 10 s (the camera shaking each time), while rows
+// of bombs in the other half go off in chains every 3 s, burning the robots that stray into them.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "framework/core/audio_manager.h"
 #include "game/actors/block.h"
+#include "game/actors/bomb.h"
+#include "game/actors/bomb_fire.h"
+#include "game/actors/boss.h"
+#include "game/actors/boss_die.h"
+#include "game/actors/boss_strategies.h"
+#include "game/actors/boss_trigger_effects.h"
 #include "game/actors/default_monster_manager.h"
 #include "game/actors/level_exit.h"
 #include "game/actors/monster.h"
 #include "game/actors/monster_die.h"
 #include "game/actors/monster_renderer.h"
+#include "game/actors/monster_trigger_effects.h"
 #include "game/level/config_manager.h"
 #include "game/level/entity.h"
 #include "game/level/entity_creator.h"
@@ -36,6 +51,7 @@
 #include "game/level/update_activity.h"
 #include "game/level/update_component.h"
 #include "platform/engine/animation/skeleton_data.h"
+#include "platform/engine/camera/camera_controller.h"
 #include "platform/engine/physics/physics_layers.h"
 #include "platform/engine/scene/scene.h"
 
@@ -350,6 +366,176 @@ void BM_LevelStepWithMonsters(benchmark::State& state) {
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
 }
 BENCHMARK(BM_LevelStepWithMonsters)->Unit(benchmark::kMicrosecond);
+
+/// Sound that goes nowhere.
+class SilentAudio : public brenvik::IAudioManager {
+  public:
+    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
+    void Destroy() override {}
+    bool IsMusicEnabled() const override { return false; }
+    void SetIsMusicEnabled(bool) override {}
+    bool IsSoundEnabled() const override { return false; }
+    void SetIsSoundEnabled(bool) override {}
+    float MusicVolume() const override { return 0.0f; }
+    void SetMusicVolume(float) override {}
+    float SoundVolume() const override { return 0.0f; }
+    void SetSoundVolume(float) override {}
+    void PlayMusic(brenvik::AudioId) override {}
+    void PlaySound(brenvik::AudioId) override {}
+};
+
+/// A boss level: boss walls keep the galaxy boss in the upper half of a 31 x 13 arena; the lower
+/// half holds a row of bombs that is planted again every 3 s and goes off as one chain.
+struct BossLevel {
+    static constexpr float kStep = 0.02f;
+    /// At most this many summoned robots are kept; older ones are taken away, as flames would.
+    static constexpr size_t kMaxRobots = 6;
+
+    BossLevel() : view(scene.CreateNode("Level")) {
+        const char* templates = R"({"entities": [
+          {"class": "Block", "body": {"type": "Static"},
+           "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "Default"},
+           "tileSprites": [{"tile": "Forest_HardBlock_1", "sprite": "Tiles/tile_3"}]},
+          {"class": "Bomb", "body": {"type": "Static"},
+           "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
+           "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
+          {"class": "BombFire", "body": {"type": "Dynamic"},
+           "trigger": {"shape": "Box", "size": [0.8, 0.8], "layer": "Trigger"}},
+          {"class": "Monster", "body": {"type": "Dynamic"},
+           "trigger": {"shape": "Circle", "radius": 0.35, "layer": "Normal"}},
+          {"class": "MonsterDie"}
+        ]})";
+        // The shipped boss templates, so the boss carries its real contact shapes and animations.
+        std::ifstream file(BOOMGRID_SOURCE_DIR "/assets/Prefabs/entities.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const EntityTemplates shipped = EntityTemplates::Parse(text, "Prefabs/entities");
+        std::vector<EntityTemplate> all = EntityTemplates::Parse(templates, "bench").All();
+        for (const char* name : {"Boss", "BossDie"}) {
+            all.push_back(*shipped.Find(name));
+        }
+        auto creator = std::make_shared<DefaultEntityCreator>(EntityTemplates(std::move(all), "bench"), view);
+        const std::vector<game::MonsterRendererSkin> looks = game::MonsterRenderer::LooksFromSkeleton(
+            engine::SkeletonData::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Animations/monsters.json"));
+        const game::BossRenderer::SkeletonLoader bosses = [](const std::string& path) {
+            return engine::SkeletonData::LoadFile(BOOMGRID_SOURCE_DIR "/assets/" + path + ".json");
+        };
+        creator->RegisterFactory(EntityClass::Of<game::Block>(), game::Block::Factory(nullptr, nullptr));
+        creator->RegisterFactory(EntityClass::Of<game::Bomb>(), game::Bomb::Factory(nullptr, nullptr, audio));
+        creator->RegisterFactory(EntityClass::Of<game::BombFire>(), game::BombFire::Factory(nullptr));
+        creator->RegisterFactory(EntityClass::Of<game::Monster>(),
+                                 game::Monster::Factory(nullptr, looks, nullptr));
+        creator->RegisterFactory(EntityClass::Of<game::MonsterDie>(),
+                                 game::MonsterDie::Factory(nullptr, looks));
+        creator->RegisterFactory(EntityClass::Of<game::Boss>(),
+                                 game::Boss::Factory(nullptr, bosses, &camera));
+        creator->RegisterFactory(EntityClass::Of<game::BossDie>(), game::BossDie::Factory(nullptr, bosses));
+
+        DefaultConfigManager::Data data;
+        data.maxTimeStep = kStep;
+        data.minTimeStep = 0.005f;
+        data.monsterMovementSpeed = 1.0f;
+        data.bombExplosionTimeOut = 2.0f;
+        level.SetConfigManager(std::make_shared<DefaultConfigManager>(data));
+        level.SetRandomManager(std::make_shared<DefaultRandomManager>());
+        level.SetScheduleManager(std::make_shared<DefaultScheduleManager>());
+        level.SetPoolManager(std::make_shared<DefaultPoolManager>(creator));
+        level.SetEntityManager(std::make_shared<DefaultEntityManager>(
+            level, view,
+            engine::PhysicsLayers::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Configs/physics_layers.json")));
+        level.SetCharacterManager(hero);
+        map = std::make_shared<DefaultMapManager>(level);
+        level.SetMapManager(map);
+        map->SetWidth(31);
+        map->SetHeight(13);
+        monsters = std::make_shared<game::DefaultMonsterManager>(level);
+        monsters->SetBossStrategyFactory(game::BossStrategies::Factory(level));
+        level.SetMonsterManager(monsters);
+        level.EntityManager().AddActivity(std::make_shared<UpdateActivity>(level.EntityManager()));
+        level.EntityManager().AddActivity(std::make_shared<Director>(*this));
+        TriggerEntity::SetEffects(
+            std::make_shared<game::BossTriggerEffects>(std::make_shared<game::MonsterTriggerEffects>(audio)));
+
+        auto hard = std::make_shared<DefaultBlockConfig>();
+        hard->SetWidth(1);
+        hard->SetHeight(1);
+        for (int x = 0; x < 31; ++x) {
+            for (int y = 0; y < 13; ++y) {
+                if (x == 0 || y == 0 || x == 30 || y == 12) {
+                    map->AddBlock(x, y, 0, TileType::Forest_HardBlock_1, TileType::Blank, hard);
+                    map->SetBossWall(x, y);
+                } else if (y == 5) {
+                    map->SetBossWall(x, y);
+                }
+            }
+        }
+        ParseUtils::CreateEntity<game::Boss>(level, [this](game::Boss& boss) {
+            boss.SetConfig(monsters->CreateConfig(game::MonsterSkin::BossGalaxy));
+            boss.Model().SetPosition({15.0f, 8.0f});
+        });
+    }
+    ~BossLevel() { TriggerEntity::SetEffects(nullptr); }
+
+    /// Plants the chain every 3 s: one bomb first, the rest of the row half a second later, so the
+    /// first sets the others off before their own fuses end. Keeps the summoned robots few.
+    class Director : public IActivity {
+      public:
+        explicit Director(BossLevel& owner) : _owner(owner) {}
+        void ProcessUpdate(float delta) override {
+            _time += delta;
+            if (_time >= 3.0f) {
+                _time -= 3.0f;
+                _owner.map->AddBomb(3, 2, 2, *_owner.hero);
+                _rowDue = true;
+            }
+            if (_rowDue && _time >= 0.5f) {
+                _rowDue = false;
+                for (int x = 5; x <= 27; x += 2) {
+                    _owner.map->AddBomb(x, 2, 2, *_owner.hero);
+                }
+            }
+            const auto robots = _owner.level.EntityManager().FindEntities<game::Monster>();
+            if (robots.size() > kMaxRobots) {
+                robots[0]->Kill();
+            }
+        }
+
+      private:
+        BossLevel& _owner;
+        float _time = 2.9f;
+        bool _rowDue = false;
+    };
+
+    std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
+    std::shared_ptr<NullCharacterManager> hero = std::make_shared<NullCharacterManager>();
+    engine::CameraController camera;
+    engine::Scene scene{"BenchBoss"};
+    engine::Node& view;
+    DefaultLevelManager level;
+    std::shared_ptr<DefaultMapManager> map;
+    std::shared_ptr<game::DefaultMonsterManager> monsters;
+};
+
+void BM_LevelStepWithBoss(benchmark::State& state) {
+    BossLevel bench;
+    // A minute of play: several summons, attacks and chains, every pool at its working size.
+    for (int i = 0; i < 3000; ++i) {
+        bench.level.ProcessUpdate(BossLevel::kStep);
+        bench.camera.Update(BossLevel::kStep);
+    }
+    const long before = g_allocations.load();
+    long steps = 0;
+    for (auto _ : state) {
+        bench.level.ProcessUpdate(BossLevel::kStep);
+        bench.camera.Update(BossLevel::kStep);
+        ++steps;
+    }
+    const long allocations = g_allocations.load() - before;
+    auto& entities = bench.level.EntityManager();
+    state.counters["entities"] = static_cast<double>(entities.Entities().size());
+    state.counters["bosses"] = static_cast<double>(entities.FindEntities<game::Boss>().size());
+    state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
+}
+BENCHMARK(BM_LevelStepWithBoss)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
