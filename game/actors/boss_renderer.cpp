@@ -28,7 +28,7 @@ BossRendererSkin::BossRendererSkin(engine::Node& node, const engine::ViewContext
     }
 }
 
-bool BossRendererSkin::Play(const std::string& name, bool loop, float scaleX,
+bool BossRendererSkin::Play(std::string_view name, bool loop, float scaleX,
                             std::function<void()> onComplete) {
     if (_player == nullptr || name.empty() || _config.Data->FindAnimation(name) == nullptr) {
         return false;
@@ -118,7 +118,8 @@ void BossRenderer::SetSkin(MonsterSkin skin) {
             _rendererSkin = entry.get();
         }
     }
-    _pendingCompletion = nullptr;
+    _pending = false;
+    _onComplete = nullptr;
     ++_playId;
     PlayMove();
 }
@@ -143,12 +144,12 @@ void BossRenderer::PlayMove() {
 }
 
 void BossRenderer::PlayHit(std::function<void()> onComplete) {
-    PlayOnce(_rendererSkin != nullptr ? _rendererSkin->GetConfig().Hit : std::string(), true,
-             std::move(onComplete));
+    PlayOnce(_rendererSkin != nullptr ? std::string_view(_rendererSkin->GetConfig().Hit) : std::string_view(),
+             true, std::move(onComplete));
 }
 
 void BossRenderer::PlayAttack(std::function<void()> onComplete) {
-    std::string name;
+    std::string_view name;
     if (_rendererSkin != nullptr && !_rendererSkin->GetConfig().Attacks.empty()) {
         const std::vector<std::string>& attacks = _rendererSkin->GetConfig().Attacks;
         const auto count = static_cast<int32_t>(attacks.size());
@@ -162,39 +163,46 @@ void BossRenderer::PlayAttack(std::function<void()> onComplete) {
 }
 
 void BossRenderer::PlaySpawn(std::function<void()> onComplete) {
-    PlayOnce(_rendererSkin != nullptr ? _rendererSkin->GetConfig().Spawn : std::string(), true,
-             std::move(onComplete));
+    PlayOnce(
+        _rendererSkin != nullptr ? std::string_view(_rendererSkin->GetConfig().Spawn) : std::string_view(),
+        true, std::move(onComplete));
 }
 
 void BossRenderer::PlayDie(std::function<void()> onComplete) {
-    PlayOnce(_rendererSkin != nullptr ? _rendererSkin->GetConfig().Die : std::string(), false,
-             std::move(onComplete));
+    PlayOnce(_rendererSkin != nullptr ? std::string_view(_rendererSkin->GetConfig().Die) : std::string_view(),
+             false, std::move(onComplete));
 }
 
-void BossRenderer::PlayOnce(const std::string& name, bool resumeMove, std::function<void()> onComplete) {
-    const uint64_t id = ++_playId;
-    _pendingCompletion = nullptr;
-    auto finish = [this, id, resumeMove, onComplete = std::move(onComplete)] {
-        if (id != _playId) {
-            return;
-        }
-        if (resumeMove) {
-            PlayMove();
-        }
-        if (onComplete) {
-            onComplete();
-        }
-    };
+void BossRenderer::PlayOnce(std::string_view name, bool resumeMove, std::function<void()> onComplete) {
+    const uint32_t id = ++_playId;
+    _pending = false;
+    _resumeMove = resumeMove;
+    _onComplete = std::move(onComplete);
+    // Small enough to be held without a heap allocation: a boss attacks every few seconds.
+    auto finish = [this, id] { Finish(id); };
     if (_rendererSkin == nullptr || !_rendererSkin->Play(name, false, FacingScale(), finish)) {
-        _pendingCompletion = std::move(finish);
+        _pending = true;
+    }
+}
+
+void BossRenderer::Finish(uint32_t id) {
+    if (id != _playId) {
+        return;
+    }
+    std::function<void()> onComplete = std::move(_onComplete);
+    _onComplete = nullptr;
+    if (_resumeMove) {
+        PlayMove();
+    }
+    if (onComplete) {
+        onComplete();
     }
 }
 
 void BossRenderer::Advance(float delta) {
-    if (_pendingCompletion) {
-        std::function<void()> completion = std::move(_pendingCompletion);
-        _pendingCompletion = nullptr;
-        completion();
+    if (_pending) {
+        _pending = false;
+        Finish(_playId);
     }
     if (_rendererSkin != nullptr) {
         _rendererSkin->Advance(delta);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/actors/monster_skin.h"
@@ -61,7 +62,7 @@ class BossRendererSkin {
 
     /// Plays `name` on the player; false (and nothing changes) when there is no player or no such
     /// animation.
-    bool Play(const std::string& name, bool loop, float scaleX, std::function<void()> onComplete);
+    bool Play(std::string_view name, bool loop, float scaleX, std::function<void()> onComplete);
     void Advance(float delta);
 
   private:
@@ -137,17 +138,23 @@ class BossRenderer : public engine::Behaviour {
 
   private:
     float FacingScale() const { return _direction == MoveDirection::Right ? -1.0f : 1.0f; }
-    void PlayOnce(const std::string& name, bool resumeMove, std::function<void()> onComplete);
+    void PlayOnce(std::string_view name, bool resumeMove, std::function<void()> onComplete);
+    /// The end of one-shot play `id`: the move animation resumes (unless it was the death), then
+    /// the callback runs. Nothing for a play that was superseded.
+    void Finish(uint32_t id);
 
     std::vector<std::unique_ptr<BossRendererSkin>> _mapSkinRenderer;
     MonsterSkin _skin = MonsterSkin::BossForest;
     MoveDirection _direction = MoveDirection::Down;
     BossRendererSkin* _rendererSkin = nullptr;
     std::function<int32_t(int32_t)> _picker;
-    /// A one-shot animation that could not play: its completion runs on the next Advance.
-    std::function<void()> _pendingCompletion;
+    /// The running one-shot animation's callback and whether the move animation resumes after it.
+    std::function<void()> _onComplete;
+    bool _resumeMove = false;
+    /// The running one-shot animation could not play: it finishes on the next Advance.
+    bool _pending = false;
     /// Counts one-shot plays, so a completion that was superseded never runs.
-    uint64_t _playId = 0;
+    uint32_t _playId = 0;
 };
 
 }  // namespace game
