@@ -123,6 +123,18 @@ TEST_F(BombTest, FlamesOfOneBombCostOneHeartAndFlamesOfTwoBombsTwo) {
     }
 }
 
+TEST_F(BombTest, AHeroOnItsLastHeartDiesInItsOwnBlast) {
+    world.boosters->stacks[BoosterType::Heart] = 1;
+    world.PushHero(3.0f, 3.0f);
+    world.controller->plant = true;
+    world.Run(kFuse + 0.1f);
+    EXPECT_THAT(world.failed, ElementsAre(FailureReason::Killed));
+    EXPECT_EQ(world.manager->Character(), nullptr);
+    EXPECT_EQ(world.Live<CharacterDie>().size(), 1u);
+    world.Run(0.6f);
+    EXPECT_TRUE(world.Live<BombFire>().empty()) << "the level goes on running without a hero";
+}
+
 TEST_F(BombTest, TheHeroWalksOffItsFreshBombButNotBackOntoIt) {
     Character& hero = world.PushHero(2.0f, 2.0f);
     world.controller->plant = true;
