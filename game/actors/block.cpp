@@ -131,6 +131,12 @@ void Block::SetConfig(std::shared_ptr<const IBlockConfig> config) {
     _anchorLayer->SetLocalPosition(width * 0.5f - 0.5f, height * 0.5f - 0.5f, anchor.z);
     const engine::Vec3 render = _renderLayer->LocalPosition();
     _renderLayer->SetLocalPosition(-width * 0.5f, -height * 0.5f, render.z);
+    // The render layer is the footprint's bottom-left corner; our pictures are drawn about their
+    // centre, so they sit in the middle of the footprint.
+    for (engine::Node* picture : {_mainNode, _auxNode}) {
+        const engine::Vec3 at = picture->LocalPosition();
+        picture->SetLocalPosition(width * 0.5f, height * 0.5f, at.z);
+    }
     if (_world != nullptr) {
         AttachBody(*_world);
     }

@@ -35,6 +35,9 @@ TEST_F(BlockTest, ConfigurationChoosesLayerBodyAndFootprint) {
     const engine::Vec3 render = soft.MainNode()->Parent()->LocalPosition();
     EXPECT_EQ(render.x, -1.0f);
     EXPECT_EQ(render.y, -1.5f);
+    const engine::Vec3 picture = soft.MainNode()->WorldPosition();
+    EXPECT_EQ(picture.x, 3.5f);  // the middle of the footprint
+    EXPECT_EQ(picture.y, 6.0f);
     // The collider covers the footprint: (3..4, 5..7) around the tile centres.
     auto& physics = world.level.EntityManager().Physics();
     EXPECT_TRUE(physics.AnyOverlapBox({4.4f, 7.4f}, {0.1f, 0.1f}));
