@@ -112,8 +112,11 @@ Walk WalkFrom(const AutoplayWorld& world, const DangerMap& danger, const Monster
                 continue;
             }
             // The hero is in the tile from half a tile before its centre to half a tile after.
+            // Unhurried walks keep off every tile that is going to burn at all: crossing one in
+            // time is only worth it when getting away.
             const float arrival = static_cast<float>(fromSteps + 1) * tile;
-            if (Burns(danger[index], arrival - tile, arrival + tile * 0.5f)) {
+            if (reach == Reach::Careful ? !danger[index].empty()
+                                        : Burns(danger[index], arrival - tile, arrival + tile * 0.5f)) {
                 continue;
             }
             walk.steps[index] = fromSteps + 1;
@@ -144,15 +147,27 @@ std::optional<Vec2Int> NearestSafe(const AutoplayWorld& world, const DangerMap& 
     return std::nullopt;
 }
 
-/// What a bomb at `cell` would destroy or hit: soft blocks and monsters in its blast.
+/// What a bomb at `cell` would destroy or hit: soft blocks in its blast, and monsters in its lines
+/// or a couple of tiles beyond their ends (monsters keep walking, and turn back at a bomb).
 int32_t BombValue(const AutoplayWorld& world, const MonsterMap& monsters, Vec2Int cell) {
     int32_t value = 0;
     for (const Vec2Int burnt : AutoplayPlanner::BlastCells(world, cell, world.FireLength)) {
         if (world.At(burnt) == Cell::Soft) {
             ++value;
         }
-        if (monsters.core[static_cast<size_t>(Index(world, burnt))] != 0) {
-            value += 2;
+    }
+    for (const Vec2Int step : kSteps) {
+        for (int32_t distance = 0; distance <= world.FireLength + AutoplayPlanner::kMonsterReach;
+             ++distance) {
+            const Vec2Int seen = cell + step * distance;
+            const Cell what = world.At(seen);
+            if (what == Cell::Wall || what == Cell::Soft) {
+                break;
+            }
+            if (monsters.core[static_cast<size_t>(Index(world, seen))] != 0) {
+                value += 2;
+                break;
+            }
         }
     }
     return value;

@@ -99,6 +99,8 @@ class AutoplayPlanner {
   public:
     /// Extra seconds kept clear on each side of a burning window.
     static constexpr float kSafetyMargin = 0.2f;
+    /// Tiles beyond a blast line's end within which a monster is worth a bomb.
+    static constexpr int32_t kMonsterReach = 2;
 
     /// The next move for `world`. Deterministic: the same world always gives the same decision.
     static AutoplayDecision Decide(const AutoplayWorld& world);

@@ -143,8 +143,12 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
         _settings.MonsterSkeleton ? MonsterRenderer::LooksFromSkeleton(_settings.MonsterSkeleton)
                                   : std::vector<MonsterRendererSkin>{};
     creator->RegisterFactory(
-        EntityClass::Of<BackgroundTilemap>(), [view](engine::Node& made, const EntityTemplate&) -> Entity& {
+        EntityClass::Of<BackgroundTilemap>(),
+        [view](engine::Node& made, const EntityTemplate& entityTemplate) -> Entity& {
             auto& background = made.AddBehaviour<BackgroundTilemap>();
+            // Behind everything that stands on the floor (larger z is drawn first).
+            const JsonReader& data = entityTemplate.Data();
+            made.SetLocalPosition(0.0f, 0.0f, data.Has("depth") ? data.Float("depth") : 10.0f);
             if (view != nullptr) {
                 made.AddBehaviour<engine::TileLayerRenderer>(*view, background.TileMap(), "Tiles/{id}");
             }

@@ -123,8 +123,12 @@ TEST(AutoplayPlannerTest, NeverStepsIntoABlastLineThatGoesOffBeforeItCanLeave) {
     EXPECT_NE(first.Next, std::optional<Vec2Int>(Vec2Int{3, 1}));  // (3, 1) lies in the bomb's line
     ExpectWalkStaysClear(world, 8);
 
-    // With a long fuse it crosses: it can be out of the line in time.
+    // Nor with a long fuse: an unhurried walk keeps off every tile that is going to burn.
     world.Bombs[0].FuseLeft = 5.0f;
+    EXPECT_NE(AutoplayPlanner::Decide(world).Next, std::optional<Vec2Int>(Vec2Int{3, 1}));
+    // Once the bomb has gone, the booster is fair game.
+    world.Bombs.clear();
+    world.Set({3, 2}, AutoplayWorld::Cell::Free);
     EXPECT_EQ(AutoplayPlanner::Decide(world).Aim, Goal::Booster);
     EXPECT_EQ(AutoplayPlanner::Decide(world).Next, std::optional<Vec2Int>(Vec2Int{3, 1}));
 }

@@ -1,0 +1,125 @@
+#include "game/app/level_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/core/audio_manager.h"
+#include "game/actors/autoplay_input_detector.h"
+#include "game/app/command_line.h"
+#include "game/level/config_manager.h"
+#include "platform/engine/assets/assets.h"
+#include "platform/engine/camera/camera_controller.h"
+#include "platform/engine/random/random.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/scene/scene.h"
+
+namespace game {
+namespace {
+
+class SilentAudio : public brenvik::IAudioManager {
+  public:
+    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
+    void Destroy() override {}
+    bool IsMusicEnabled() const override { return true; }
+    void SetIsMusicEnabled(bool) override {}
+    bool IsSoundEnabled() const override { return true; }
+    void SetIsSoundEnabled(bool) override {}
+    float MusicVolume() const override { return 1.0f; }
+    void SetMusicVolume(float) override {}
+    float SoundVolume() const override { return 1.0f; }
+    void SetSoundVolume(float) override {}
+    void PlayMusic(brenvik::AudioId) override {}
+    void PlaySound(brenvik::AudioId) override {}
+};
+
+const std::string kFixtures = BOOMGRID_FIXTURE_DIR "/levelplay/";
+
+/// The bot plays one fixture level headless, in frames of 1/60 s, until it ends or the time is up.
+class BotRun {
+  public:
+    BotRun(const std::string& levelFile, uint32_t seed) {
+        engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
+        engine::SeedSharedRandom(seed);
+        CommandLineOptions options;
+        options.levelConfig = kFixtures + levelFile;
+        LevelRunner::Settings settings;
+        settings.Levels = LevelRunner::LoadLevels(options);
+        settings.Seed = seed;
+        settings.Config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
+        settings.Services.AudioManager = std::make_shared<SilentAudio>();
+        _camera.SetOrthographicHalfHeight(5.625f);
+        _camera.SetAspect(16.0f / 9.0f);
+        settings.Camera = &_camera;
+        settings.Autoplay = true;
+        runner = &_scene.CreateNode("Runner").AddBehaviour<LevelRunner>(std::move(settings));
+    }
+    ~BotRun() { engine::Assets::SetRoot({}); }
+
+    const RunReport& Play(double maxSeconds) {
+        while (!runner->IsOver() && runner->Report().simulatedSeconds < maxSeconds) {
+            runner->Update(1.0f / 60.0f);
+        }
+        return runner->Report();
+    }
+
+    LevelRunner* runner = nullptr;
+
+  private:
+    engine::Scene _scene{"LevelRunnerTest"};
+    engine::CameraController _camera;
+};
+
+TEST(LevelRunnerTest, TheBotClearsASmallLevelAndTheReportSaysHow) {
+    BotRun run("arena.json", 7);
+    const RunReport& report = run.Play(120.0);
+    EXPECT_EQ(report.result, "completed");
+    EXPECT_EQ(report.reason, std::optional<std::string>("EnterDoor"));
+    EXPECT_EQ(report.monstersKilled, 1);
+    EXPECT_GE(report.bombsPlanted, 1);
+    EXPECT_GE(report.blocksDestroyed, 1);
+    EXPECT_EQ(report.hitsTaken, 0);
+    EXPECT_GT(report.steps, 0u);
+    EXPECT_EQ(report.ToJson()["level"], 0);
+    EXPECT_EQ(report.ToJson()["seed"], 7);
+}
+
+TEST(LevelRunnerTest, ALevelTheBotCannotFinishInTimeIsReportedAsFailed) {
+    BotRun run("arena_short.json", 7);
+    const RunReport& report = run.Play(60.0);
+    EXPECT_EQ(report.result, "failed");
+    EXPECT_EQ(report.reason, std::optional<std::string>("TimeOut"));
+
+    // Stopped before anything ended, the run is unfinished and names no reason.
+    BotRun cut("arena.json", 7);
+    const RunReport& early = cut.Play(1.0);
+    EXPECT_EQ(early.result, "unfinished");
+    EXPECT_EQ(early.ToJson()["reason"], nullptr);
+}
+
+TEST(LevelRunnerTest, TheSameSeedPlaysTheSameGame) {
+    const auto play = [](uint32_t seed) {
+        BotRun run("arena.json", seed);
+        return run.Play(120.0).ToJson().dump();
+    };
+    EXPECT_EQ(play(3), play(3));
+}
+
+TEST(LevelRunnerTest, ABadLevelFileIsReportedByName) {
+    engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
+    for (const std::string file : {"broken.json", "missing.json"}) {
+        CommandLineOptions options;
+        options.levelConfig = kFixtures + file;
+        try {
+            LevelRunner::LoadLevels(options);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+        }
+    }
+    engine::Assets::SetRoot({});
+}
+
+}  // namespace
+}  // namespace game
