@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "framework/core/audio_manager.h"
 #include "game/actors/autoplay_input_detector.h"
+#include "game/actors/character_manager.h"
 #include "game/app/command_line.h"
+#include "game/app/level_runner_hud.h"
 #include "game/level/config_manager.h"
+#include "game/level/level_manager.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/camera/camera_controller.h"
 #include "platform/engine/random/random.h"
@@ -104,6 +108,62 @@ TEST(LevelRunnerTest, TheSameSeedPlaysTheSameGame) {
         return run.Play(120.0).ToJson().dump();
     };
     EXPECT_EQ(play(3), play(3));
+}
+
+/// Passes the bot's answers on and keeps each move with where the hero stood.
+class SteeringRecorder : public IInputDetector {
+  public:
+    SteeringRecorder(std::shared_ptr<IInputDetector> bot, ICharacterManager& hero)
+        : _bot(std::move(bot)), _hero(hero) {}
+    engine::Vec2 GetDirection() override {
+        const engine::Vec2 direction = _bot->GetDirection();
+        moves.push_back({direction, _hero.Position()});
+        return direction;
+    }
+    bool IsPressed(ButtonControllerType type) override { return _bot->IsPressed(type); }
+
+    struct Move {
+        engine::Vec2 direction;
+        engine::Vec2 at;
+    };
+    std::vector<Move> moves;
+
+  private:
+    std::shared_ptr<IInputDetector> _bot;
+    ICharacterManager& _hero;
+};
+
+TEST(LevelRunnerTest, TheBotSteersAlongOneAxisAndLinesUpBeforeItTurns) {
+    BotRun run("arena.json", 5);
+    ILevelManager& level = run.runner->View().LevelManager();
+    auto recorder =
+        std::make_shared<SteeringRecorder>(run.runner->View().InputDetector(), level.CharacterManager());
+    run.runner->View().SetInputDetector(recorder);
+    run.Play(40.0);
+    ASSERT_GT(recorder->moves.size(), 100u);
+    // A step of the hero at its fastest is well under this.
+    const float slack = AutoplayInputDetector::kAlignDistance + 0.1f;
+    for (const SteeringRecorder::Move& move : recorder->moves) {
+        const engine::Vec2 d = move.direction;
+        const bool still = d.x == 0.0f && d.y == 0.0f;
+        const bool horizontal = (d.x == 1.0f || d.x == -1.0f) && d.y == 0.0f;
+        const bool vertical = (d.y == 1.0f || d.y == -1.0f) && d.x == 0.0f;
+        ASSERT_TRUE(still || horizontal || vertical) << d.x << ", " << d.y;
+        // Walking along a row means standing on it, give or take the last lining-up step.
+        if (horizontal) {
+            EXPECT_LE(std::abs(move.at.y - std::round(move.at.y)), slack) << move.at.x << ", " << move.at.y;
+        }
+        if (vertical) {
+            EXPECT_LE(std::abs(move.at.x - std::round(move.at.x)), slack) << move.at.x << ", " << move.at.y;
+        }
+    }
+}
+
+TEST(LevelRunnerTest, TheClockShowsMinutesAndTwoDigitSeconds) {
+    EXPECT_EQ(LevelRunnerHud::ClockText(150.0f), "2:30");
+    EXPECT_EQ(LevelRunnerHud::ClockText(69.9f), "1:09");
+    EXPECT_EQ(LevelRunnerHud::ClockText(5.0f), "0:05");
+    EXPECT_EQ(LevelRunnerHud::ClockText(0.0f), "0:00");
 }
 
 TEST(LevelRunnerTest, ABadLevelFileIsReportedByName) {
