@@ -69,14 +69,26 @@ class ObserverManager : public IObserverManager<Observer> {
     }
 
     void DispatchEvent(const std::function<void(const Observer&)>& dispatcher) override {
-        // The snapshot keeps each record alive even if its observer is removed mid-dispatch.
-        std::vector<std::shared_ptr<const Observer>> snapshot;
-        snapshot.reserve(_slotOfId.size());
+        // The snapshot keeps each record alive even if its observer is removed mid-dispatch. Each
+        // nesting depth has a buffer of its own that keeps its capacity, so announcing an event
+        // (which levels do every few steps) allocates nothing once the buffers have grown.
+        if (_snapshots.size() <= _dispatchDepth) {
+            _snapshots.push_back(std::make_unique<std::vector<std::shared_ptr<const Observer>>>());
+        }
+        std::vector<std::shared_ptr<const Observer>>& snapshot = *_snapshots[_dispatchDepth];
         for (const auto& record : _slots) {
             if (record) {
                 snapshot.push_back(record);
             }
         }
+        struct Release {
+            std::vector<std::shared_ptr<const Observer>>& snapshot;
+            std::size_t& depth;
+            ~Release() {
+                snapshot.clear();
+                --depth;
+            }
+        } release{snapshot, ++_dispatchDepth};
         for (const auto& record : snapshot) {
             dispatcher(*record);
         }
@@ -90,6 +102,8 @@ class ObserverManager : public IObserverManager<Observer> {
     std::vector<std::shared_ptr<const Observer>> _slots;
     std::vector<std::size_t> _freeSlots;
     std::unordered_map<int32_t, std::size_t> _slotOfId;
+    std::vector<std::unique_ptr<std::vector<std::shared_ptr<const Observer>>>> _snapshots;
+    std::size_t _dispatchDepth = 0;
 };
 
 }  // namespace brenvik

@@ -1,17 +1,22 @@
 #include "game/actors/bomb_touch_component.h"
 
+#include <algorithm>
+
 namespace game {
 
 BombTouchComponent::BombTouchComponent(engine::Node& node) : EntityComponent(node) {}
 
 void BombTouchComponent::AddTouchingNewBomb(const Bomb& bomb) {
-    if (_touchingNewBombs.insert(&bomb).second) {
+    if (std::find(_touchingNewBombs.begin(), _touchingNewBombs.end(), &bomb) == _touchingNewBombs.end()) {
+        _touchingNewBombs.push_back(&bomb);
         Changed();
     }
 }
 
 void BombTouchComponent::RemoveTouchingNewBomb(const Bomb& bomb) {
-    if (_touchingNewBombs.erase(&bomb) > 0) {
+    const auto found = std::find(_touchingNewBombs.begin(), _touchingNewBombs.end(), &bomb);
+    if (found != _touchingNewBombs.end()) {
+        _touchingNewBombs.erase(found);
         Changed();
     }
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <functional>
-#include <set>
+#include <vector>
 
 #include "game/level/entity_component.h"
 
@@ -21,7 +21,7 @@ class BombTouchComponent : public EntityComponent {
     bool IsTouchingNewBomb() const { return !_touchingNewBombs.empty(); }
     /// The new bombs it overlaps. Only compared, never followed: a bomb removes itself before it
     /// goes back to its pool.
-    const std::set<const Bomb*>& TouchingNewBombs() const { return _touchingNewBombs; }
+    const std::vector<const Bomb*>& TouchingNewBombs() const { return _touchingNewBombs; }
     /// Adds a bomb to the set; calls OnTouchedBombChanged when the set grew.
     void AddTouchingNewBomb(const Bomb& bomb);
     /// Removes a bomb from the set; calls OnTouchedBombChanged when the set shrank.
@@ -37,7 +37,9 @@ class BombTouchComponent : public EntityComponent {
   private:
     void Changed();
 
-    std::set<const Bomb*> _touchingNewBombs;
+    // An actor stands on one or two bombs at a time: a small vector, whose capacity the pooled actor
+    // keeps, costs nothing per plant where a node-based set would allocate every time.
+    std::vector<const Bomb*> _touchingNewBombs;
     std::function<void()> _onTouchedBombChanged;
 };
 

@@ -1,5 +1,6 @@
 #include "game/level/map_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -33,20 +34,77 @@ T& DefaultMapManager::CreateAt(int32_t x, int32_t y, int32_t z, Initializer&& in
     });
 }
 
+void DefaultMapManager::SetWidth(int32_t width) {
+    _width = width;
+    ResizeGrid();
+}
+
+void DefaultMapManager::SetHeight(int32_t height) {
+    _height = height;
+    ResizeGrid();
+}
+
+void DefaultMapManager::ResizeGrid() {
+    std::map<Vec2Int, TileRecord> recorded = Tiles();  // read with the grid's old size
+    _gridWidth = std::max(_width, 0);
+    _gridHeight = std::max(_height, 0);
+    _grid.assign(static_cast<std::size_t>(_gridWidth) * static_cast<std::size_t>(_gridHeight), std::nullopt);
+    _outside.clear();
+    for (const auto& [cell, record] : recorded) {
+        SetTile(cell.x, cell.y, record.Type, record.Entity);
+    }
+}
+
+std::optional<TileRecord>* DefaultMapManager::Slot(int32_t x, int32_t y) {
+    if (x < 0 || y < 0 || x >= _gridWidth || y >= _gridHeight) {
+        return nullptr;
+    }
+    return &_grid[static_cast<std::size_t>(x) * static_cast<std::size_t>(_gridHeight) +
+                  static_cast<std::size_t>(y)];
+}
+
+const std::optional<TileRecord>* DefaultMapManager::Slot(int32_t x, int32_t y) const {
+    return const_cast<DefaultMapManager*>(this)->Slot(x, y);
+}
+
 void DefaultMapManager::SetTile(int32_t x, int32_t y, std::optional<TileType> type, Entity* entity) {
+    std::optional<TileRecord>* slot = Slot(x, y);
     if (!type) {
-        _tiles.erase(Vec2Int{x, y});
+        if (slot) {
+            slot->reset();
+        } else {
+            _outside.erase(Vec2Int{x, y});
+        }
         return;
     }
-    _tiles[Vec2Int{x, y}] = TileRecord{*type, entity};
+    if (slot) {
+        *slot = TileRecord{*type, entity};
+    } else {
+        _outside[Vec2Int{x, y}] = TileRecord{*type, entity};
+    }
 }
 
 std::optional<TileRecord> DefaultMapManager::GetTile(int32_t x, int32_t y) const {
-    const auto found = _tiles.find(Vec2Int{x, y});
-    if (found == _tiles.end()) {
+    if (const std::optional<TileRecord>* slot = Slot(x, y)) {
+        return *slot;
+    }
+    const auto found = _outside.find(Vec2Int{x, y});
+    if (found == _outside.end()) {
         return std::nullopt;
     }
     return found->second;
+}
+
+std::map<Vec2Int, TileRecord> DefaultMapManager::Tiles() const {
+    std::map<Vec2Int, TileRecord> tiles = _outside;
+    for (int32_t x = 0; x < _gridWidth; ++x) {
+        for (int32_t y = 0; y < _gridHeight; ++y) {
+            if (const std::optional<TileRecord>& record = *Slot(x, y)) {
+                tiles.emplace(Vec2Int{x, y}, *record);
+            }
+        }
+    }
+    return tiles;
 }
 
 LevelExit& DefaultMapManager::AddExit(int32_t x, int32_t y) {
@@ -148,7 +206,8 @@ BoosterBlock& DefaultMapManager::AddBoosterBlock(int32_t x, int32_t y, BoosterTy
 void DefaultMapManager::GenerateSoftBlocks(float /*density*/) {}
 
 void DefaultMapManager::Clear() {
-    _tiles.clear();
+    std::fill(_grid.begin(), _grid.end(), std::nullopt);
+    _outside.clear();
     _bossWalls.clear();
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "game/actors/booster_type.h"
 #include "game/actors/vec2_int.h"
@@ -80,9 +81,9 @@ class DefaultMapManager final : public IMapManager {
     explicit DefaultMapManager(ILevelManager& levelManager);
 
     int32_t Width() const override { return _width; }
-    void SetWidth(int32_t width) override { _width = width; }
+    void SetWidth(int32_t width) override;
     int32_t Height() const override { return _height; }
-    void SetHeight(int32_t height) override { _height = height; }
+    void SetHeight(int32_t height) override;
     void SetTile(int32_t x, int32_t y, std::optional<TileType> type, Entity* entity) override;
     std::optional<TileRecord> GetTile(int32_t x, int32_t y) const override;
     LevelExit& AddExit(int32_t x, int32_t y) override;
@@ -96,8 +97,8 @@ class DefaultMapManager final : public IMapManager {
     void SetBossWall(int32_t x, int32_t y) override;
     bool IsBossWall(int32_t x, int32_t y) const override;
 
-    /// Every recorded cell, ordered by x, then y.
-    const std::map<Vec2Int, TileRecord>& Tiles() const { return _tiles; }
+    /// Every recorded cell, ordered by x, then y (a copy: for checks and tools, not the step).
+    std::map<Vec2Int, TileRecord> Tiles() const;
 
   private:
     /// Places one flame at the cell if the cell lets it, and says whether the arm goes on.
@@ -109,7 +110,19 @@ class DefaultMapManager final : public IMapManager {
     ILevelManager& _levelManager;
     int32_t _width = 0;
     int32_t _height = 0;
-    std::map<Vec2Int, TileRecord> _tiles;
+    /// Resizes the grid to the map size, keeping what is recorded.
+    void ResizeGrid();
+    /// The grid slot of an in-map cell, or nullptr for a cell beyond the edge.
+    std::optional<TileRecord>* Slot(int32_t x, int32_t y);
+    const std::optional<TileRecord>* Slot(int32_t x, int32_t y) const;
+
+    // Cells inside the map live in a dense grid (x-major, so walking it is "by x, then y"): planting
+    // a bomb or dropping a booster then allocates nothing. Cells beyond the edge are rare (flames and
+    // entities may be placed there) and go to a small side table.
+    std::vector<std::optional<TileRecord>> _grid;
+    int32_t _gridWidth = 0;
+    int32_t _gridHeight = 0;
+    std::map<Vec2Int, TileRecord> _outside;
     /// Marked cells, kept as cells rather than as one number per cell: a number made from the width
     /// (y + x × Width) would let two cells share a key whenever the map is taller than it is wide.
     std::set<Vec2Int> _bossWalls;

@@ -65,8 +65,8 @@ TEST_F(MapManagerTest, EntitiesStandOnTheirCellAtTheirRowsDepth) {
     EXPECT_EQ(statue.Skin(), TileType::Forest_Statue);
 
     // The statue covers its whole footprint, right and up from its cell, with the same entity.
-    std::vector<std::pair<Vec2Int, TileRecord>> recorded(world.Map().Tiles().begin(),
-                                                         world.Map().Tiles().end());
+    const std::map<Vec2Int, TileRecord> tiles = world.Map().Tiles();
+    std::vector<std::pair<Vec2Int, TileRecord>> recorded(tiles.begin(), tiles.end());
     std::vector<std::pair<Vec2Int, TileRecord>> expected;
     expected.push_back({{2, 4}, {TileType::LevelExit, &exit}});
     for (int32_t x = 3; x <= 6; ++x) {
