@@ -14,6 +14,7 @@
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/map_manager.h"
+#include "game/level/monster_config.h"
 #include "platform/engine/scene/node.h"
 
 namespace game {
@@ -106,15 +107,18 @@ AutoplayWorld AutoplayInputDetector::Observe() {
     }
     _flames = std::move(flames);
 
+    const float monsterSpeed = config.MonsterMovementSpeed();
     for (Monster* monster : entities.FindEntities<Monster>()) {
-        world.Monsters.push_back(monster->Position());
+        const float speed = monster->Config() ? monster->Config()->Speed() * monsterSpeed : monsterSpeed;
+        world.Monsters.push_back({monster->Position(), speed});
     }
     for (Boss* boss : entities.FindEntities<Boss>()) {
         // A boss is big: keep clear of the cells round its centre as well.
         const engine::Vec2 centre = boss->Model().Position();
-        world.Monsters.push_back(centre);
-        world.Monsters.push_back({centre.x + 0.5f, centre.y + 0.5f});
-        world.Monsters.push_back({centre.x - 0.5f, centre.y - 0.5f});
+        const float speed = boss->Config() ? boss->Config()->Speed() * monsterSpeed : monsterSpeed;
+        world.Monsters.push_back({centre, speed});
+        world.Monsters.push_back({{centre.x + 0.5f, centre.y + 0.5f}, speed});
+        world.Monsters.push_back({{centre.x - 0.5f, centre.y - 0.5f}, speed});
     }
 
     world.Hero = NearestCell(hero.Position());

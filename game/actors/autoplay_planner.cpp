@@ -35,11 +35,15 @@ struct MonsterMap {
 
 MonsterMap MapMonsters(const AutoplayWorld& world) {
     MonsterMap map{std::vector<uint8_t>(world.Cells.size(), 0), std::vector<uint8_t>(world.Cells.size(), 0)};
-    for (const engine::Vec2 monster : world.Monsters) {
-        const int32_t x0 = static_cast<int32_t>(std::floor(monster.x + 0.05f));
-        const int32_t x1 = static_cast<int32_t>(std::ceil(monster.x - 0.05f));
-        const int32_t y0 = static_cast<int32_t>(std::floor(monster.y + 0.05f));
-        const int32_t y1 = static_cast<int32_t>(std::ceil(monster.y - 0.05f));
+    for (const AutoplayWorld::MonsterInfo& monster : world.Monsters) {
+        const engine::Vec2 at = monster.Position;
+        const int32_t x0 = static_cast<int32_t>(std::floor(at.x + 0.05f));
+        const int32_t x1 = static_cast<int32_t>(std::ceil(at.x - 0.05f));
+        const int32_t y0 = static_cast<int32_t>(std::floor(at.y + 0.05f));
+        const int32_t y1 = static_cast<int32_t>(std::ceil(at.y - 0.05f));
+        // Fast monsters cover more ground before the hero can react: keep further from them.
+        const int32_t reach =
+            std::max(1, static_cast<int32_t>(std::ceil(monster.Speed * AutoplayPlanner::kMonsterLookAhead)));
         for (int32_t x = std::min(x0, x1); x <= std::max(x0, x1); ++x) {
             for (int32_t y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
                 const Vec2Int cell{x, y};
@@ -48,8 +52,12 @@ MonsterMap MapMonsters(const AutoplayWorld& world) {
                 }
                 map.core[static_cast<size_t>(Index(world, cell))] = 1;
                 for (const Vec2Int step : kSteps) {
-                    if (world.Contains(cell + step)) {
-                        map.near[static_cast<size_t>(Index(world, cell + step))] = 1;
+                    for (int32_t distance = 1; distance <= reach; ++distance) {
+                        const Vec2Int near = cell + step * distance;
+                        if (!world.Contains(near) || world.At(near) == Cell::Wall) {
+                            break;
+                        }
+                        map.near[static_cast<size_t>(Index(world, near))] = 1;
                     }
                 }
             }
@@ -276,10 +284,19 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
     const MonsterMap monsters = MapMonsters(world);
     const auto heroIndex = static_cast<size_t>(Index(world, world.Hero));
 
-    // 1. Out of harm's way first: a cell that will burn, or a monster close by.
-    const bool threatened =
-        !danger[heroIndex].empty() || monsters.near[heroIndex] != 0 || monsters.core[heroIndex] != 0;
-    if (threatened) {
+    // 1. Out of harm's way first: a cell that will burn, or a monster close by. A monster coming
+    // close is also the moment to leave a bomb in its way, if there is a way out.
+    const bool burning = !danger[heroIndex].empty();
+    const bool chased = monsters.near[heroIndex] != 0 || monsters.core[heroIndex] != 0;
+    if (chased && !burning && world.CanPlant && BombValue(world, monsters, world.Hero) > 0) {
+        if (const std::optional<Vec2Int> escape = EscapeAfterPlanting(world, monsters)) {
+            decision.Aim = AutoplayDecision::Goal::Bomb;
+            decision.Plant = true;
+            decision.Next = escape;
+            return decision;
+        }
+    }
+    if (burning || chased) {
         decision.Aim = AutoplayDecision::Goal::Flee;
         const Walk walk = WalkFrom(world, danger, monsters, Reach::Escaping);
         std::optional<Vec2Int> safe = NearestSafe(world, danger, monsters, walk, true);
@@ -354,9 +371,10 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
             if (!safeGoal(cell)) {
                 continue;
             }
-            for (const engine::Vec2 monster : world.Monsters) {
-                const int32_t distance = std::abs(cell.x - static_cast<int32_t>(std::lround(monster.x))) +
-                                         std::abs(cell.y - static_cast<int32_t>(std::lround(monster.y)));
+            for (const AutoplayWorld::MonsterInfo& monster : world.Monsters) {
+                const int32_t distance =
+                    std::abs(cell.x - static_cast<int32_t>(std::lround(monster.Position.x))) +
+                    std::abs(cell.y - static_cast<int32_t>(std::lround(monster.Position.y)));
                 if (distance < bestDistance) {
                     bestDistance = distance;
                     best = cell;

@@ -53,8 +53,14 @@ struct AutoplayWorld {
         float TimeLeft = 0.0f;
     };
     std::vector<FlameInfo> Flames;
-    /// Grid positions of the monsters (and bosses).
-    std::vector<engine::Vec2> Monsters;
+    struct MonsterInfo {
+        /// Grid position.
+        engine::Vec2 Position;
+        /// Tiles per second.
+        float Speed = 1.5f;
+    };
+    /// The monsters (and bosses).
+    std::vector<MonsterInfo> Monsters;
     Vec2Int Hero;
     /// The length a bomb planted now would have.
     int32_t FireLength = 1;
@@ -101,6 +107,9 @@ class AutoplayPlanner {
     static constexpr float kSafetyMargin = 0.2f;
     /// Tiles beyond a blast line's end within which a monster is worth a bomb.
     static constexpr int32_t kMonsterReach = 2;
+    /// Seconds of a monster's walk the bot keeps out of: the cells it can reach in that time count
+    /// as near it (at least its neighbours).
+    static constexpr float kMonsterLookAhead = 0.25f;
 
     /// The next move for `world`. Deterministic: the same world always gives the same decision.
     static AutoplayDecision Decide(const AutoplayWorld& world);

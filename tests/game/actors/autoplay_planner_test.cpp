@@ -44,7 +44,7 @@ AutoplayWorld Draw(const std::vector<std::string>& rows, float fuse = 2.0f) {
                     world.Hero = cell;
                     break;
                 case 'M':
-                    world.Monsters.push_back({static_cast<float>(x), static_cast<float>(cell.y)});
+                    world.Monsters.push_back({{static_cast<float>(x), static_cast<float>(cell.y)}, 1.5f});
                     break;
                 case 'B':
                     world.Set(cell, AutoplayWorld::Cell::Bomb);
