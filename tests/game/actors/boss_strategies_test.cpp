@@ -109,7 +109,7 @@ TEST(BossSummonPositionTest, TakesTheScanOrderRuleOfTheRandomEmptyTile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BossWorld world;
+        BossWorld world(/*walledArena=*/false);
         world.map->SetWidth(c.width);
         world.map->SetHeight(c.height);
         for (Vec2Int tile : c.taken) {
@@ -123,7 +123,7 @@ TEST(BossSummonPositionTest, TakesTheScanOrderRuleOfTheRandomEmptyTile) {
 }
 
 TEST(BossSummonPositionTest, ALaterTileReplacesTheChoiceOnlyWhenTheDrawSaysSo) {
-    BossWorld world;
+    BossWorld world(/*walledArena=*/false);
     world.map->SetWidth(6);
     world.map->SetHeight(4);  // scan: (2, 2), (3, 2), (4, 2)
     world.random->ints = {1, 1, 2};
@@ -162,8 +162,7 @@ TEST(BossStrategiesTest, AnIceBossInItsArenaWandersAttacksAndSummonsSnow) {
 }
 
 TEST(BossStrategiesTest, TheForestBossOfTheArenaMapPacesBetweenItsBossWallsAndAttacks) {
-    BossWorld world;
-    world.map->Clear();
+    BossWorld world(/*walledArena=*/false);
     const TileMap map = TileMap::Load(std::string(BOOMGRID_FIXTURE_DIR) + "/level/small_level.tmx");
     world.map->SetWidth(map.Width());
     world.map->SetHeight(map.Height());

@@ -156,7 +156,8 @@ class BossWorld {
     static constexpr int32_t kWidth = 12;
     static constexpr int32_t kHeight = 10;
 
-    BossWorld() : _view(_scene.CreateNode("Level")) {
+    /// Without `walledArena` the map has no size and no boss walls yet.
+    explicit BossWorld(bool walledArena = true) : _view(_scene.CreateNode("Level")) {
         for (const char* boss : {"BossForest", "BossGalaxy", "BossIce"}) {
             _skeletons[boss] = engine::SkeletonData::Parse(SkeletonText(boss), boss);
         }
@@ -200,15 +201,17 @@ class BossWorld {
         level.SetCharacterManager(hero);
         map = std::make_shared<DefaultMapManager>(level);
         level.SetMapManager(map);
-        map->SetWidth(kWidth);
-        map->SetHeight(kHeight);
-        for (int32_t x = 1; x <= 10; ++x) {
-            map->SetBossWall(x, 1);
-            map->SetBossWall(x, 8);
-        }
-        for (int32_t y = 2; y <= 7; ++y) {
-            map->SetBossWall(1, y);
-            map->SetBossWall(10, y);
+        if (walledArena) {
+            map->SetWidth(kWidth);
+            map->SetHeight(kHeight);
+            for (int32_t x = 1; x <= 10; ++x) {
+                map->SetBossWall(x, 1);
+                map->SetBossWall(x, 8);
+            }
+            for (int32_t y = 2; y <= 7; ++y) {
+                map->SetBossWall(1, y);
+                map->SetBossWall(10, y);
+            }
         }
         level.SetStateManager(std::make_shared<DefaultStateManager>(level));
         monsters = std::make_shared<DefaultMonsterManager>(level);
