@@ -94,14 +94,14 @@ void AddLava(std::vector<LevelPlan>& levels) {
     crossing.Walls = {{4, 9, 1, true}, {16, 3, 1, true}};
     levels.push_back(crossing);
 
-    LevelPlan forge = Level(ThemeId::Lava, 5, 21, 13, 0.50, 210, {{"Bee", 1}, {"Pacman", 1}},
-                            {{"Bee", 1}, {"BlueFire", 1}, {"Bomb", 2}});
+    LevelPlan forge = Level(ThemeId::Lava, 5, 21, 13, 0.50, 225, {{"Bee", 1}, {"Pacman", 1}},
+                            {{"Bee", 1}, {"BlueFire", 1}, {"Bomb", 1}, {"GreenJelly", 1}});
     forge.Channels = {{true, 10, 1, 11, {5, 11}}};
     forge.Platforms = {{6, 8, 3, 2}, {14, 2, 3, 2}};
     forge.Stairs = {{7, 7}, {15, 4}};
     levels.push_back(forge);
 
-    LevelPlan rivers = Level(ThemeId::Lava, 6, 23, 13, 0.50, 220, {{"YellowFire", 1}, {"GreenJelly", 1}},
+    LevelPlan rivers = Level(ThemeId::Lava, 6, 23, 13, 0.50, 235, {{"YellowFire", 1}, {"GreenJelly", 1}},
                              {{"YellowFire", 1}, {"BlueFire", 2}, {"Bomb", 2}});
     rivers.Channels = {{true, 8, 1, 11, {3, 9}}, {true, 16, 1, 11, {1, 7}}};
     rivers.Platforms = {{11, 5, 2, 3}};
@@ -131,19 +131,19 @@ void AddIce(std::vector<LevelPlan>& levels) {
     walls.Walls = {{6, 3, 3, true}, {14, 7, 3, true}, {9, 8, 3, false}};
     levels.push_back(walls);
 
-    LevelPlan crossing = Level(ThemeId::Ice, 4, 21, 13, 0.45, 210, {{"Penguin", 1}, {"BlueFire", 1}},
+    LevelPlan crossing = Level(ThemeId::Ice, 4, 21, 13, 0.45, 225, {{"Penguin", 1}, {"BlueFire", 1}},
                                {{"OrangeJelly", 1}, {"BlueFire", 1}, {"GreenJelly", 1}});
     crossing.Channels = {{false, 6, 1, 19, {3, 9, 15}}};
     crossing.Walls = {{12, 9, 1, false}};
     levels.push_back(crossing);
 
-    LevelPlan glacier = Level(ThemeId::Ice, 5, 23, 13, 0.50, 220, {{"YellowFire", 1}, {"Penguin", 1}},
-                              {{"YellowFire", 1}, {"Penguin", 1}, {"Snow", 2}, {"Bomb", 1}});
+    LevelPlan glacier = Level(ThemeId::Ice, 5, 23, 13, 0.50, 240, {{"YellowFire", 1}, {"Penguin", 1}},
+                              {{"YellowFire", 1}, {"Bat", 1}, {"Snow", 2}, {"Bomb", 1}});
     glacier.Walls = {{5, 8, 3, false}, {15, 4, 3, false}, {10, 3, 3, true}, {18, 9, 1, true}};
     levels.push_back(glacier);
 
-    LevelPlan lakes = Level(ThemeId::Ice, 6, 23, 13, 0.50, 230, {{"Penguin", 1}, {"OrangeJelly", 1}},
-                            {{"Penguin", 1}, {"BlueFire", 2}, {"Bomb", 1}, {"Snow", 1}});
+    LevelPlan lakes = Level(ThemeId::Ice, 6, 23, 13, 0.50, 250, {{"Penguin", 1}, {"OrangeJelly", 1}},
+                            {{"BlueFire", 2}, {"Bomb", 1}, {"Snow", 1}, {"Bat", 1}});
     lakes.Channels = {{true, 8, 1, 11, {5, 11}}, {false, 8, 9, 21, {13, 19}}};
     levels.push_back(lakes);
 
@@ -165,7 +165,7 @@ void AddGalaxy(std::vector<LevelPlan>& levels) {
     levels.push_back(walls);
 
     LevelPlan stairs = Level(ThemeId::Galaxy, 3, 23, 13, 0.45, 210, {{"Squid", 1}, {"Pacman", 1}},
-                             {{"Squid", 1}, {"Pacman", 1}, {"Robot", 1}, {"Snow", 1}});
+                             {{"Coin", 1}, {"Pacman", 1}, {"Robot", 1}, {"Snow", 1}});
     stairs.Platforms = {{5, 8, 3, 2}, {15, 2, 3, 2}, {11, 5, 2, 3}};
     stairs.Stairs = {{5, 7}, {16, 4}};
     levels.push_back(stairs);
@@ -175,15 +175,15 @@ void AddGalaxy(std::vector<LevelPlan>& levels) {
     belts.Walls = {{3, 8, 3, false}, {9, 4, 5, false}, {17, 7, 3, true}, {19, 3, 1, false}};
     levels.push_back(belts);
 
-    LevelPlan station = Level(ThemeId::Galaxy, 5, 25, 13, 0.50, 230, {{"Squid", 1}, {"Penguin", 1}},
+    LevelPlan station = Level(ThemeId::Galaxy, 5, 25, 13, 0.50, 245, {{"Squid", 1}, {"Penguin", 1}},
                               {{"Squid", 1}, {"Robot", 2}, {"GreenJelly", 2}});
     station.Platforms = {{4, 6, 3, 2}, {19, 6, 3, 2}, {11, 2, 3, 2}};
     station.Stairs = {{4, 5}, {20, 5}};
     station.Walls = {{11, 9, 3, false}};
     levels.push_back(station);
 
-    LevelPlan fortress = Level(ThemeId::Galaxy, 6, 25, 13, 0.50, 240, {{"Squid", 1}, {"OrangeJelly", 1}},
-                               {{"Squid", 1}, {"Bomb", 2}, {"Penguin", 1}, {"BlueFire", 2}, {"Robot", 1}});
+    LevelPlan fortress = Level(ThemeId::Galaxy, 6, 25, 13, 0.50, 260, {{"Squid", 1}, {"OrangeJelly", 1}},
+                               {{"Bomb", 2}, {"Penguin", 1}, {"BlueFire", 1}, {"Robot", 1}});
     fortress.Platforms = {{7, 8, 2, 2}, {16, 2, 2, 2}, {12, 5, 2, 3}};
     fortress.Walls = {{3, 6, 3, false}, {19, 6, 3, false}};
     fortress.Stairs = {{9, 9}};
