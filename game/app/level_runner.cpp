@@ -20,6 +20,7 @@
 #include "game/actors/booster_block.h"
 #include "game/actors/boss.h"
 #include "game/actors/boss_die.h"
+#include "game/actors/boss_strategies.h"
 #include "game/actors/boss_trigger_effects.h"
 #include "game/actors/character.h"
 #include "game/actors/character_die.h"
@@ -186,7 +187,9 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
             level, layer, std::make_shared<DefaultBoosterManager>(level), audio);
     };
     levelSettings.MakeMonsterManager = [](ILevelManager& level) {
-        return std::make_shared<DefaultMonsterManager>(level);
+        auto monsters = std::make_shared<DefaultMonsterManager>(level);
+        monsters->SetBossStrategyFactory(BossStrategies::Factory(level));
+        return monsters;
     };
     _view = &scene.CreateNode("LevelView").AddBehaviour<LevelView>(std::move(levelSettings));
     // The runner advances the view itself, so what it counts is always this frame's.
