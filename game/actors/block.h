@@ -87,7 +87,7 @@ class Block : public EntityBase<Block> {
                   engine::TweenRunner* tweens);
     void Begin();
     void End();
-    void Update(float delta);
+    void Update(float delta) override;
     /// The first picture authored for `tile`, or null.
     const std::string* FindPicture(TileType tile) const;
     void ShowPicture(engine::SpriteRenderer* renderer, std::string& shown, const std::string& picture);

@@ -33,8 +33,8 @@ BombTouchComponent* TouchComponentOf(const engine::Contact& contact) {
 Bomb::Bomb(engine::Node& node) : EntityBase(node) {}
 
 EntityFactory Bomb::Factory(const engine::ViewContext* view,
-                            std::shared_ptr<const engine::SkeletonData> skeleton,
-                            std::shared_ptr<brenvik::IAudioManager> audioManager) {
+                            const std::shared_ptr<const engine::SkeletonData>& skeleton,
+                            const std::shared_ptr<brenvik::IAudioManager>& audioManager) {
     return
         [view, skeleton, audioManager](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
             Bomb& bomb = node.AddBehaviour<Bomb>();

@@ -45,8 +45,8 @@ class Bomb : public EntityBase<Bomb> {
     /// (nothing drawn), `skeleton` too (no picture); a null `audioManager` is resolved from the
     /// service registry when the first bomb starts.
     static EntityFactory Factory(const engine::ViewContext* view,
-                                 std::shared_ptr<const engine::SkeletonData> skeleton,
-                                 std::shared_ptr<brenvik::IAudioManager> audioManager);
+                                 const std::shared_ptr<const engine::SkeletonData>& skeleton,
+                                 const std::shared_ptr<brenvik::IAudioManager>& audioManager);
 
     /// Who planted it; null until the map manager sets it.
     ICharacterManager* CharacterManager() const { return _characterManager; }
@@ -96,7 +96,7 @@ class Bomb : public EntityBase<Bomb> {
                   std::shared_ptr<brenvik::IAudioManager> audioManager);
     void Begin();
     void End();
-    void Update(float delta);
+    void Update(float delta) override;
     void UpdateTouch();
     void UpdateLayer();
 

@@ -58,7 +58,7 @@ class BombFire : public EntityBase<BombFire> {
     void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view);
     void Begin();
     void End();
-    void Update(float delta);
+    void Update(float delta) override;
 
     game::Bomb* _owner = nullptr;
     uint32_t _ownerGeneration = 0;

@@ -26,7 +26,7 @@ std::string_view BombRenderer::SkinName(BombSkin skin) {
 }
 
 BombRenderer::BombRenderer(engine::Node& node, const engine::ViewContext* view,
-                           std::shared_ptr<const engine::SkeletonData> data)
+                           const std::shared_ptr<const engine::SkeletonData>& data)
     : engine::Behaviour(node) {
     SetReceivesUpdates(false);
     if (data == nullptr) {

@@ -31,7 +31,7 @@ class BombRenderer : public engine::Behaviour {
     /// With `data` the skeleton is played (and drawn at the node when there is a view); without it
     /// only the skin is kept.
     BombRenderer(engine::Node& node, const engine::ViewContext* view,
-                 std::shared_ptr<const engine::SkeletonData> data);
+                 const std::shared_ptr<const engine::SkeletonData>& data);
 
     BombSkin Skin() const { return _skin; }
     /// Redraws in the new skin. std::out_of_range "skin" outside the eight values.

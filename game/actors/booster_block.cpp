@@ -31,7 +31,7 @@ constexpr std::size_t kTypeCount = static_cast<std::size_t>(BoosterType::MegaHea
 BoosterBlock::BoosterBlock(engine::Node& node) : EntityBase(node) {}
 
 EntityFactory BoosterBlock::Factory(const engine::ViewContext* view,
-                                    std::shared_ptr<brenvik::IAudioManager> audioManager) {
+                                    const std::shared_ptr<brenvik::IAudioManager>& audioManager) {
     return [view, audioManager](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         BoosterBlock& booster = node.AddBehaviour<BoosterBlock>();
         booster.Assemble(entityTemplate, view, audioManager);

@@ -35,7 +35,7 @@ class BoosterBlock : public EntityBase<BoosterBlock> {
     /// `view` may be null (nothing drawn); a null `audioManager` is resolved from the service
     /// registry when the first booster starts.
     static EntityFactory Factory(const engine::ViewContext* view,
-                                 std::shared_ptr<brenvik::IAudioManager> audioManager);
+                                 const std::shared_ptr<brenvik::IAudioManager>& audioManager);
 
     /// Which booster it gives; setting it shows that type's picture only.
     BoosterType Type() const { return _type; }

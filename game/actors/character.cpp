@@ -42,8 +42,8 @@ Character::Character(engine::Node& node, const engine::ViewContext* view, std::v
     node.AddBehaviour<UpdateComponent>().OnBegin([this] { Begin(); }).OnEnd([this] { End(); });
 }
 
-EntityFactory Character::Factory(const engine::ViewContext* view, std::vector<CharacterLook> looks,
-                                 std::shared_ptr<brenvik::IAudioManager> audioManager) {
+EntityFactory Character::Factory(const engine::ViewContext* view, const std::vector<CharacterLook>& looks,
+                                 const std::shared_ptr<brenvik::IAudioManager>& audioManager) {
     return [view, looks, audioManager](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         Character& hero = node.AddBehaviour<Character>(view, looks, audioManager);
         hero.Assemble(entityTemplate, view);

@@ -50,8 +50,8 @@ class Character : public EntityBase<Character> {
 
     /// Builds heroes from the "Character" template: "body" and "collider" (the solid outline, whose
     /// contacts the relay hears) and an optional "shield" picture {"frames": [...], "duration"}.
-    static EntityFactory Factory(const engine::ViewContext* view, std::vector<CharacterLook> looks,
-                                 std::shared_ptr<brenvik::IAudioManager> audioManager);
+    static EntityFactory Factory(const engine::ViewContext* view, const std::vector<CharacterLook>& looks,
+                                 const std::shared_ptr<brenvik::IAudioManager>& audioManager);
 
     /// The manager that currently owns this hero; set by Push, cleared by Pop.
     ICharacterManager* CharacterManager() const { return _characterManager; }

@@ -14,7 +14,8 @@ CharacterDie::CharacterDie(engine::Node& node, const engine::ViewContext* view,
     node.AddBehaviour<UpdateComponent>().OnBegin([this] { Begin(); }).OnEnd([this] { End(); });
 }
 
-EntityFactory CharacterDie::Factory(const engine::ViewContext* view, std::vector<CharacterLook> looks) {
+EntityFactory CharacterDie::Factory(const engine::ViewContext* view,
+                                    const std::vector<CharacterLook>& looks) {
     return [view, looks](engine::Node& node, const EntityTemplate&) -> Entity& {
         return node.AddBehaviour<CharacterDie>(view, looks);
     };

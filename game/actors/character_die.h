@@ -26,7 +26,7 @@ class CharacterDie : public EntityBase<CharacterDie> {
                           std::vector<CharacterLook> looks = {});
 
     /// Builds death pictures drawn with the hero's looks.
-    static EntityFactory Factory(const engine::ViewContext* view, std::vector<CharacterLook> looks);
+    static EntityFactory Factory(const engine::ViewContext* view, const std::vector<CharacterLook>& looks);
 
     CharacterSkin Skin() const { return _renderer->Skin(); }
     void SetSkin(CharacterSkin skin) { _renderer->SetSkin(skin); }

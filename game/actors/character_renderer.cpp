@@ -35,7 +35,7 @@ int FacingColumn(MoveDirection facing) {
 }  // namespace
 
 std::vector<CharacterLook> CharacterRenderer::LooksFromSkeleton(
-    std::shared_ptr<const engine::SkeletonData> data) {
+    const std::shared_ptr<const engine::SkeletonData>& data) {
     std::vector<CharacterLook> looks;
     for (std::string_view name : kSkinNames) {
         looks.push_back({data, std::string(name)});

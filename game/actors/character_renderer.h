@@ -40,7 +40,8 @@ class CharacterRenderer : public engine::Behaviour {
                                                       "Louisa", "Oriana", "Barnaby"};
 
     /// One look per hero skin from a single skeleton that holds every skin under its name.
-    static std::vector<CharacterLook> LooksFromSkeleton(std::shared_ptr<const engine::SkeletonData> data);
+    static std::vector<CharacterLook> LooksFromSkeleton(
+        const std::shared_ptr<const engine::SkeletonData>& data);
 
     /// `configs` is indexed by CharacterSkin. With a view the skeleton is drawn at the node; without
     /// one it is only played (headless levels and tests). With no configs nothing is played at all.

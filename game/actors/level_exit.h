@@ -39,7 +39,7 @@ class LevelExit : public EntityBase<LevelExit> {
     void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view);
     void Begin();
     void End();
-    void Update(float delta);
+    void Update(float delta) override;
 
     bool _triggered = false;
     engine::Node* _openGate = nullptr;

@@ -56,7 +56,7 @@ bool Monster::MonsterModel::CanConsumeBomb() const {
 
 Monster::Monster(engine::Node& node) : EntityBase(node) {}
 
-EntityFactory Monster::Factory(const engine::ViewContext* view, std::vector<MonsterRendererSkin> looks,
+EntityFactory Monster::Factory(const engine::ViewContext* view, const std::vector<MonsterRendererSkin>& looks,
                                engine::TweenRunner* tweens) {
     return [view, looks, tweens](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         Monster& monster = node.AddBehaviour<Monster>();

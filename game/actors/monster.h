@@ -61,8 +61,8 @@ class Monster : public EntityBase<Monster> {
     /// Builds monsters from the "Monster" template: "body" and "trigger" (its sensor) and an
     /// optional "healthText" {"font", "size" (tiles), "offset"}. `looks` is indexed by skin. `view`
     /// may be null (nothing drawn), `tweens` too (the heart display does not pop).
-    static EntityFactory Factory(const engine::ViewContext* view, std::vector<MonsterRendererSkin> looks,
-                                 engine::TweenRunner* tweens);
+    static EntityFactory Factory(const engine::ViewContext* view,
+                                 const std::vector<MonsterRendererSkin>& looks, engine::TweenRunner* tweens);
 
     /// Its kind, health, speed and behaviour; null until set. Setting it redraws the skin and
     /// recomputes the collision layer.
@@ -96,7 +96,7 @@ class Monster : public EntityBase<Monster> {
                   std::vector<MonsterRendererSkin> looks, engine::TweenRunner* tweens);
     void Begin();
     void End();
-    void Update(float delta);
+    void Update(float delta) override;
     void UpdateLayer();
 
     std::shared_ptr<IMonsterConfig> _config;

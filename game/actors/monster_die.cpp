@@ -17,7 +17,8 @@ constexpr float kPictureDepthOffset = -0.001f;
 
 MonsterDie::MonsterDie(engine::Node& node) : EntityBase(node) {}
 
-EntityFactory MonsterDie::Factory(const engine::ViewContext* view, std::vector<MonsterRendererSkin> looks) {
+EntityFactory MonsterDie::Factory(const engine::ViewContext* view,
+                                  const std::vector<MonsterRendererSkin>& looks) {
     return [view, looks](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         MonsterDie& die = node.AddBehaviour<MonsterDie>();
         die.Assemble(entityTemplate, view, looks);

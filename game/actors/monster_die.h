@@ -29,7 +29,8 @@ class MonsterDie : public EntityBase<MonsterDie> {
     /// The state only, without behaviour.
     explicit MonsterDie(engine::Node& node);
 
-    static EntityFactory Factory(const engine::ViewContext* view, std::vector<MonsterRendererSkin> looks);
+    static EntityFactory Factory(const engine::ViewContext* view,
+                                 const std::vector<MonsterRendererSkin>& looks);
 
     /// The dead monster's skin and facing; set before it starts.
     MonsterSkin Skin() const { return _skin; }
@@ -48,7 +49,7 @@ class MonsterDie : public EntityBase<MonsterDie> {
                   std::vector<MonsterRendererSkin> looks);
     void Begin();
     void End();
-    void Update(float delta);
+    void Update(float delta) override;
     void ShowPicture(const std::string* picture);
 
     SpriteAnimatorConfig _animation;

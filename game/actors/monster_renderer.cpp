@@ -31,7 +31,7 @@ MonsterRendererSkin MonsterRendererSkin::Named(std::shared_ptr<const engine::Ske
 }
 
 std::vector<MonsterRendererSkin> MonsterRenderer::LooksFromSkeleton(
-    std::shared_ptr<const engine::SkeletonData> data) {
+    const std::shared_ptr<const engine::SkeletonData>& data) {
     std::vector<MonsterRendererSkin> looks;
     for (int32_t value = 0; value < static_cast<int32_t>(MonsterSkin::BossForest); ++value) {
         const std::optional<std::string_view> name = brenvik::EnumNameOf(static_cast<MonsterSkin>(value));

@@ -40,7 +40,7 @@ class MonsterRenderer : public engine::Behaviour {
     /// One look per monster skin (0 to 13) from a single skeleton that holds every skin under its
     /// descriptive name ("MushRoom", "Bee", ...).
     static std::vector<MonsterRendererSkin> LooksFromSkeleton(
-        std::shared_ptr<const engine::SkeletonData> data);
+        const std::shared_ptr<const engine::SkeletonData>& data);
 
     /// `renderers` is indexed by MonsterSkin value; a skin without an entry (or without data) shows
     /// nothing. With a view the shown skeleton is drawn at a child node; without one it is only

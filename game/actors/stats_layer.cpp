@@ -14,7 +14,7 @@ constexpr const char* kNames[] = {"Health", "Bomb", "Fire", "Speed", "Shield"};
 
 }  // namespace
 
-StatsLayer::StatsLayer(engine::Node& node, const engine::ViewContext* view, engine::TextStyle style,
+StatsLayer::StatsLayer(engine::Node& node, const engine::ViewContext* view, const engine::TextStyle& style,
                        float spacing)
     : engine::Behaviour(node) {
     SetReceivesUpdates(false);

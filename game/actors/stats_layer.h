@@ -26,7 +26,7 @@ class StatsLayer : public engine::Behaviour {
 
     /// One label node per counter, in Counter order, `spacing` logical pixels apart to the right.
     /// `view` may be null (no drawing).
-    StatsLayer(engine::Node& node, const engine::ViewContext* view, engine::TextStyle style = {},
+    StatsLayer(engine::Node& node, const engine::ViewContext* view, const engine::TextStyle& style = {},
                float spacing = 96.0f);
 
     int32_t Health() const { return Value(Counter::Health); }
