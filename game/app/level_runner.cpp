@@ -242,6 +242,11 @@ LevelRunner::~LevelRunner() {
     TriggerEntity::SetEffects(nullptr);
 }
 
+void LevelRunner::OnDestroy() {
+    // The scene may take the level view's node down before this one's.
+    _observers.Clear();
+}
+
 void LevelRunner::Restart() {
     if (_report.frames > 0 || _ended) {
         _view->ResetLevel();

@@ -76,6 +76,8 @@ class LevelRunner : public engine::Behaviour {
     void Restart();
     /// Advances the level by one frame and counts what happened (the scene calls it every frame).
     void Update(float dt) override;
+    /// Lets go of the level's observer lists while the level view still exists.
+    void OnDestroy() override;
 
     LevelView& View() { return *_view; }
     /// The run so far; "completed" / "failed" only once the level's state manager said so.
