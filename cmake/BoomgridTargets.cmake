@@ -15,7 +15,7 @@ endif()
 #   Builds every .cpp of the calling folder into library <target>.
 #   A folder with headers only becomes an INTERFACE library.
 function(boomgrid_module target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -29,11 +29,11 @@ function(boomgrid_module target)
   endif()
 endfunction()
 
-# boomgrid_test(<target> [DEPS <targets...>])
+# boomgrid_test(<target> [DEPS <targets...>] [LABELS <labels...>])
 #   Builds every .cpp of the calling test folder into one GoogleTest binary
-#   and registers its tests with CTest.
+#   and registers its tests with CTest, carrying the given CTest labels.
 function(boomgrid_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${BOOMGRID_WARNINGS})
@@ -44,7 +44,11 @@ function(boomgrid_test target)
     BOOMGRID_ASSET_DIR="${BOOMGRID_ASSET_OUT}"
     BOOMGRID_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   # The shared main() (tests/support/test_main.cpp) selects SDL's dummy video and audio drivers.
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  if(ARG_LABELS)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()
 
 # boomgrid_bench(<target> [DEPS <targets...>])

@@ -44,13 +44,13 @@ EntityFactory Bomb::Factory(const engine::ViewContext* view,
 }
 
 void Bomb::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                    std::shared_ptr<const engine::SkeletonData> skeleton,
+                    const std::shared_ptr<const engine::SkeletonData>& skeleton,
                     std::shared_ptr<brenvik::IAudioManager> audioManager) {
     _audioManager = std::move(audioManager);
     _body = ActorBody::FromTemplate(entityTemplate.Data(), engine::BodyType::Static);
     _trigger = &GetNode().AddBehaviour<BombTrigger>(*this);
     _trigger->SetOwner(this);
-    _renderer = &GetNode().AddBehaviour<BombRenderer>(view, std::move(skeleton));
+    _renderer = &GetNode().AddBehaviour<BombRenderer>(view, skeleton);
     // Room for the planter and a few monsters, and for the victims of two lives' flames, so that
     // a bomb in play never allocates.
     _touchComponents.reserve(8);

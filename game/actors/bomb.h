@@ -92,7 +92,7 @@ class Bomb : public EntityBase<Bomb> {
     };
 
     void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                  std::shared_ptr<const engine::SkeletonData> skeleton,
+                  const std::shared_ptr<const engine::SkeletonData>& skeleton,
                   std::shared_ptr<brenvik::IAudioManager> audioManager);
     void Begin();
     void End();

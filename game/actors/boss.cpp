@@ -156,7 +156,7 @@ void Boss::Assemble(const EntityTemplate& entityTemplate, const engine::ViewCont
         .AddBehaviour<UpdateComponent>()
         .OnBegin([this] { Begin(); })
         .OnEnd([this] { End(); })
-        .OnUpdate([this](float delta) { Update(delta); });
+        .OnUpdate([this](float delta) { Step(delta); });
 }
 
 MoveDirection Boss::Direction() const {
@@ -350,7 +350,7 @@ void Boss::End() {
     });
 }
 
-void Boss::Update(float delta) {
+void Boss::Step(float delta) {
     // Bosses are not frozen by the clock booster: the strategies get the plain step.
     if (_config) {
         if (const std::shared_ptr<IBehaviorStrategy>& strategy = _config->BehaviorStrategy()) {

@@ -153,7 +153,7 @@ class Boss : public EntityBase<Boss> {
     void UpdateLayer();
     void Begin();
     void End();
-    void Update(float delta);
+    void Step(float delta);
     void Place(engine::Vec2 position);
     void StartAttack();
     void StartHit();

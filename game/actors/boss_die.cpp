@@ -19,7 +19,7 @@ EntityFactory BossDie::Factory(const engine::ViewContext* view, BossRenderer::Sk
 void BossDie::Assemble(const engine::ViewContext* view, std::vector<BossRendererSkin::Config> skins) {
     _renderer = &GetNode().AddBehaviour<BossRenderer>(view, std::move(skins));
     GetNode().AddBehaviour<UpdateComponent>().OnBegin([this] { Begin(); }).OnUpdate([this](float delta) {
-        Update(delta);
+        Step(delta);
     });
 }
 
@@ -42,7 +42,7 @@ void BossDie::Begin() {
     }
 }
 
-void BossDie::Update(float delta) {
+void BossDie::Step(float delta) {
     if (_renderer != nullptr) {
         _renderer->Advance(delta);
     }

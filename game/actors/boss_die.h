@@ -37,7 +37,7 @@ class BossDie : public EntityBase<BossDie> {
   private:
     void Assemble(const engine::ViewContext* view, std::vector<BossRendererSkin::Config> skins);
     void Begin();
-    void Update(float delta);
+    void Step(float delta);
 
     MonsterSkin _skin = MonsterSkin::BossForest;
     BossRenderer* _renderer = nullptr;

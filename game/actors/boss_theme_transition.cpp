@@ -18,7 +18,7 @@ BossThemeTransition::MapSkinAnimation BossThemeTransition::DefaultAnimations() {
 }
 
 BossThemeTransition::BossThemeTransition(engine::Node& node, const engine::ViewContext* view,
-                                         std::shared_ptr<const engine::SkeletonData> data,
+                                         const std::shared_ptr<const engine::SkeletonData>& data,
                                          MapSkinAnimation animations)
     : Behaviour(node), _mapSkinAnimation(std::move(animations)) {
     if (data != nullptr) {

@@ -33,7 +33,7 @@ class BossThemeTransition : public engine::Behaviour {
 
     /// On a UI node; the animation is drawn when `view` and `data` are given. Hidden until shown.
     BossThemeTransition(engine::Node& node, const engine::ViewContext* view,
-                        std::shared_ptr<const engine::SkeletonData> data, MapSkinAnimation animations);
+                        const std::shared_ptr<const engine::SkeletonData>& data, MapSkinAnimation animations);
 
     /// Shows the panel and plays, once, the animation named for `bossSkin`; `onComplete` runs when
     /// it finishes (at once when there is nothing to play).

@@ -51,7 +51,8 @@ HealthBar::Config HealthBar::ReadConfig(const JsonReader& data) {
 
 HealthBar::HealthBar(engine::Node& node) : HealthBar(node, nullptr, Config{}) {}
 
-HealthBar::HealthBar(engine::Node& node, const engine::ViewContext* view, Config config) : EntityBase(node) {
+HealthBar::HealthBar(engine::Node& node, const engine::ViewContext* view, const Config& config)
+    : EntityBase(node) {
     node.SetLocalPosition(config.Offset.x, config.Offset.y, kDepthOffset);
     if (view != nullptr && !config.FrameSprite.empty()) {
         node.CreateChild("Frame").AddBehaviour<engine::SpriteRenderer>(*view, config.FrameSprite);

@@ -36,7 +36,7 @@ class HealthBar : public EntityBase<HealthBar> {
     /// The state only, nothing drawn.
     explicit HealthBar(engine::Node& node);
     /// Draws the frame and the bar when `view` is given.
-    HealthBar(engine::Node& node, const engine::ViewContext* view, Config config);
+    HealthBar(engine::Node& node, const engine::ViewContext* view, const Config& config);
 
     float MaxHealth() const { return _maxHealth; }
     /// Ignored when approximately equal to the current value; otherwise stored and redrawn.

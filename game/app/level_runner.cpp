@@ -310,10 +310,10 @@ void LevelRunner::Count() {
     ICharacterManager& hero = _view->LevelManager().CharacterManager();
 
     // A bomb object comes back from its pool for later bombs: a new life is a new generation.
-    std::unordered_set<const void*> bombs;
+    std::unordered_set<uintptr_t> bombs;
     for (Bomb* bomb : entities.FindEntities<Bomb>()) {
-        const void* key = reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(bomb) ^
-                                                        (static_cast<uintptr_t>(bomb->Generation()) << 48));
+        const uintptr_t key =
+            reinterpret_cast<uintptr_t>(bomb) ^ (static_cast<uintptr_t>(bomb->Generation()) << 48);
         bombs.insert(key);
         if (bomb->CharacterManager() == &hero && !_bombsSeen.contains(key)) {
             ++_report.bombsPlanted;

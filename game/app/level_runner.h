@@ -110,7 +110,7 @@ class LevelRunner : public engine::Behaviour {
     uint64_t _steps = 0;
     size_t _blocks = 0;
     int32_t _hearts = 0;
-    std::unordered_set<const void*> _bombsSeen;
+    std::unordered_set<uintptr_t> _bombsSeen;
     std::unordered_set<const void*> _deathsSeen;
 };
 

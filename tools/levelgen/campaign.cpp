@@ -108,8 +108,7 @@ void AddLava(std::vector<LevelPlan>& levels) {
     rivers.Walls = {{3, 8, 3, false}};
     levels.push_back(rivers);
 
-    LevelPlan boss =
-        Level(ThemeId::Lava, 7, 19, 13, 0.25, 210, {{"YellowFire", 1}}, {{"YellowFire", 1}, {"BlueFire", 1}});
+    LevelPlan boss = Level(ThemeId::Lava, 7, 19, 13, 0.25, 240, {{"YellowFire", 1}}, {{"BlueFire", 1}});
     boss.Boss = CellPos{13, 7};
     levels.push_back(boss);
 }
@@ -147,7 +146,7 @@ void AddIce(std::vector<LevelPlan>& levels) {
     lakes.Channels = {{true, 8, 1, 11, {5, 11}}, {false, 8, 9, 21, {13, 19}}};
     levels.push_back(lakes);
 
-    LevelPlan boss = Level(ThemeId::Ice, 7, 19, 13, 0.25, 240, {{"Penguin", 1}}, {{"Snow", 2}});
+    LevelPlan boss = Level(ThemeId::Ice, 7, 19, 13, 0.25, 280, {{"Penguin", 1}}, {{"Snow", 1}});
     boss.Boss = CellPos{13, 7};
     levels.push_back(boss);
 }
@@ -189,9 +188,8 @@ void AddGalaxy(std::vector<LevelPlan>& levels) {
     fortress.Stairs = {{9, 9}};
     levels.push_back(fortress);
 
-    LevelPlan boss =
-        Level(ThemeId::Galaxy, 7, 21, 13, 0.25, 270, {{"Robot", 1}}, {{"Robot", 1}, {"Squid", 1}});
-    boss.Boss = CellPos{15, 7};
+    LevelPlan boss = Level(ThemeId::Galaxy, 7, 17, 11, 0.25, 300, {{"Robot", 1}}, {{"Squid", 1}});
+    boss.Boss = CellPos{11, 5};
     levels.push_back(boss);
 }
 
