@@ -57,6 +57,7 @@
 #include "platform/engine/random/random.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scene.h"
+#include "platform/engine/scene/scene_manager.h"
 #include "platform/engine/sprites/sprite_library.h"
 #include "platform/engine/text/text_renderer.h"
 #include "platform/engine/view/camera_binding.h"
@@ -447,6 +448,12 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
                                                                            app.GetRenderer().Camera());
         }
     });
+    // The scene points at the camera, the art and the input above; it must go before they do,
+    // however this function is left.
+    struct SceneRelease {
+        engine::SceneManager& scenes;
+        ~SceneRelease() { scenes.UnloadCurrent(); }
+    } release{app.Scenes()};
     app.Scenes().LoadScene(std::string(kSceneName)).Result();
     if (runner == nullptr) {
         throw std::runtime_error("The level runner did not start");

@@ -63,6 +63,13 @@ bool SceneManager::IsBusy() const {
     return _busy > 0 || _persistent->IsUpdating() || (_current && _current->IsUpdating());
 }
 
+void SceneManager::UnloadCurrent() {
+    if (IsBusy()) {
+        throw std::logic_error("A scene cannot be unloaded during an update, a draw or a load");
+    }
+    _current.reset();
+}
+
 void SceneManager::LoadNow(const std::string& name, Promise<void>& done) {
     {
         BusyScope busy(_busy);

@@ -44,6 +44,11 @@ class SceneManager {
         return FindAfter<T>(LoadScene(name));
     }
 
+    /// Destroys the current scene now (OnDestroy everywhere), leaving none, for a caller whose
+    /// scene holds references to objects it is about to let go of. Throws std::logic_error during
+    /// an update or a draw pass or a load, when the scene cannot go at once.
+    void UnloadCurrent();
+
     /// The current scene, or null before the first load.
     Scene* Current() const { return _current.get(); }
     /// Root of the objects that survive scene loads.

@@ -71,8 +71,9 @@ class BotRun {
     LevelRunner* runner = nullptr;
 
   private:
-    engine::Scene _scene{"LevelRunnerTest"};
+    // The level's follow camera lets go of the camera when the scene goes, so the camera is older.
     engine::CameraController _camera;
+    engine::Scene _scene{"LevelRunnerTest"};
 };
 
 TEST(LevelRunnerTest, TheBotClearsASmallLevelAndTheReportSaysHow) {

@@ -209,8 +209,9 @@ class LevelViewTest : public ::testing::Test {
     LevelView* view = nullptr;
 
   private:
-    engine::Scene _scene{"LevelViewTest"};
+    // The level's follow camera lets go of the camera when the scene goes, so the camera is older.
     engine::CameraController _camera;
+    engine::Scene _scene{"LevelViewTest"};
 };
 
 TEST_F(LevelViewTest, LoadingStartsMusicHeroMonstersAndBoostersOnAFreshLevel) {

@@ -115,5 +115,27 @@ TEST_F(SceneManagerTest, LoadAskedForDuringTheSceneUpdateHappensAfterThePass) {
     EXPECT_EQ("MenuScene", manager.Current()->Name());
 }
 
+TEST_F(SceneManagerTest, UnloadingDestroysTheCurrentSceneButNotDuringItsPass) {
+    manager.Persistent().CreateChild("AudioPlayer").AddBehaviour<Tracked>(log, "audio");
+    manager.LoadScene("A");
+    Tracked& a = *manager.Current()->FindFirst<Tracked>();
+    bool refused = false;
+    a.onUpdate = [&] {
+        try {
+            manager.UnloadCurrent();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    };
+    manager.UpdateCurrent(0.1f);
+    EXPECT_TRUE(refused) << "the scene cannot go from under its own update";
+
+    manager.UnloadCurrent();
+    EXPECT_EQ(nullptr, manager.Current());
+    EXPECT_EQ(log, (Log{"a.Update", "a.OnDestroy"}));
+    EXPECT_NE(nullptr, manager.Persistent().FindChild("AudioPlayer"));
+    manager.UpdateCurrent(0.1f);  // nothing to update, nothing breaks
+}
+
 }  // namespace
 }  // namespace engine
