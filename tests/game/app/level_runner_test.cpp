@@ -9,9 +9,12 @@
 #include "framework/core/audio_manager.h"
 #include "game/actors/autoplay_input_detector.h"
 #include "game/actors/character_manager.h"
+#include "game/actors/level_exit.h"
+#include "game/actors/monster.h"
 #include "game/app/command_line.h"
 #include "game/app/level_runner_hud.h"
 #include "game/level/config_manager.h"
+#include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/camera/camera_controller.h"
@@ -88,6 +91,16 @@ TEST(LevelRunnerTest, TheBotClearsASmallLevelAndTheReportSaysHow) {
     EXPECT_GT(report.steps, 0u);
     EXPECT_EQ(report.ToJson()["level"], 0);
     EXPECT_EQ(report.ToJson()["seed"], 7);
+
+    // The report is what happened: no monster is left, the door is open and the hero is in it.
+    ILevelManager& level = run.runner->View().LevelManager();
+    EXPECT_TRUE(level.EntityManager().FindEntities<Monster>().empty());
+    const EntityList<LevelExit> exits = level.EntityManager().FindEntities<LevelExit>();
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_TRUE(exits[0]->IsTriggered());
+    const engine::Vec3 door = exits[0]->GetNode().WorldPosition();
+    const engine::Vec2 hero = level.CharacterManager().Position();
+    EXPECT_LT(std::abs(hero.x - door.x) + std::abs(hero.y - door.y), 1.0f) << hero.x << ", " << hero.y;
 }
 
 TEST(LevelRunnerTest, ALevelTheBotCannotFinishInTimeIsReportedAsFailed) {
@@ -95,6 +108,9 @@ TEST(LevelRunnerTest, ALevelTheBotCannotFinishInTimeIsReportedAsFailed) {
     const RunReport& report = run.Play(60.0);
     EXPECT_EQ(report.result, "failed");
     EXPECT_EQ(report.reason, std::optional<std::string>("TimeOut"));
+    // Really out of time, and not a death reported as a time-out.
+    EXPECT_LE(run.runner->View().RemainingTime(), 0.0f);
+    EXPECT_EQ(report.hitsTaken, 0);
 
     // Stopped before anything ended, the run is unfinished and names no reason.
     BotRun cut("arena.json", 7);
