@@ -1,9 +1,11 @@
 // What a level step costs while the hero is bombing: the real hero, bombs and flames (their
 // bodies, fuses, explosions, the walk-off rule and the hero's contacts) in a walled 31 x 13 level.
-// The hero walks its corridor back and forth and plants a bomb every half second; with a fuse of
-// 2 s and fire length 2 there are always four bombs ticking and flames burning. Next to the time it
-// reports the heap allocations per step, counted by replacing the global operator new; the target
-// is none once the pools and buffers have grown.
+// The hero walks its corridor back and forth and plants a bomb every half second (or only every ten
+// seconds); with a fuse of 2 s and fire length 2 a bomb's flames often reach the one planted before
+// it, which goes off with it, so about two bombs tick and eight flames burn at a time. Next to the
+// time it reports the heap allocations per step, counted by replacing the global operator new: once
+// the pools and buffers have grown a step allocates nothing, planting included, and
+// allocations_per_step reads 0 for both plant rates.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -163,7 +165,12 @@ struct BombLevel {
         boosters->SetStackableBooster(BoosterType::Heart, 3);
         manager = std::make_shared<DefaultCharacterManager>(level, view, boosters, audio);
         level.SetCharacterManager(manager);
-        level.SetMapManager(std::make_shared<DefaultMapManager>(level));
+        // Sized as the level view sizes it before a map is read, so the bombs land in the map's
+        // grid as they do in play.
+        auto map = std::make_shared<DefaultMapManager>(level);
+        map->SetWidth(31);
+        map->SetHeight(13);
+        level.SetMapManager(map);
         level.SetStateManager(std::make_shared<DefaultStateManager>(level));
         level.SetMonsterManager(std::make_shared<NullMonsterManager>());
         TriggerEntity::SetEffects(std::make_shared<CharacterTriggerEffects>());

@@ -67,20 +67,32 @@ const std::optional<TileRecord>* DefaultMapManager::Slot(int32_t x, int32_t y) c
     return const_cast<DefaultMapManager*>(this)->Slot(x, y);
 }
 
+std::vector<DefaultMapManager::OutsideEntry>::iterator DefaultMapManager::OutsidePlace(Vec2Int cell) {
+    return std::lower_bound(_outside.begin(), _outside.end(), cell,
+                            [](const OutsideEntry& entry, Vec2Int key) { return entry.first < key; });
+}
+
+std::vector<DefaultMapManager::OutsideEntry>::const_iterator DefaultMapManager::OutsidePlace(
+    Vec2Int cell) const {
+    return const_cast<DefaultMapManager*>(this)->OutsidePlace(cell);
+}
+
 void DefaultMapManager::SetTile(int32_t x, int32_t y, std::optional<TileType> type, Entity* entity) {
-    std::optional<TileRecord>* slot = Slot(x, y);
-    if (!type) {
-        if (slot) {
-            slot->reset();
-        } else {
-            _outside.erase(Vec2Int{x, y});
-        }
+    if (std::optional<TileRecord>* slot = Slot(x, y)) {
+        *slot = type ? std::optional<TileRecord>(TileRecord{*type, entity}) : std::nullopt;
         return;
     }
-    if (slot) {
-        *slot = TileRecord{*type, entity};
+    const Vec2Int cell{x, y};
+    const auto place = OutsidePlace(cell);
+    const bool recorded = place != _outside.end() && place->first == cell;
+    if (!type) {
+        if (recorded) {
+            _outside.erase(place);
+        }
+    } else if (recorded) {
+        place->second = TileRecord{*type, entity};
     } else {
-        _outside[Vec2Int{x, y}] = TileRecord{*type, entity};
+        _outside.insert(place, {cell, TileRecord{*type, entity}});
     }
 }
 
@@ -88,15 +100,16 @@ std::optional<TileRecord> DefaultMapManager::GetTile(int32_t x, int32_t y) const
     if (const std::optional<TileRecord>* slot = Slot(x, y)) {
         return *slot;
     }
-    const auto found = _outside.find(Vec2Int{x, y});
-    if (found == _outside.end()) {
+    const Vec2Int cell{x, y};
+    const auto place = OutsidePlace(cell);
+    if (place == _outside.end() || place->first != cell) {
         return std::nullopt;
     }
-    return found->second;
+    return place->second;
 }
 
 std::map<Vec2Int, TileRecord> DefaultMapManager::Tiles() const {
-    std::map<Vec2Int, TileRecord> tiles = _outside;
+    std::map<Vec2Int, TileRecord> tiles(_outside.begin(), _outside.end());
     for (int32_t x = 0; x < _gridWidth; ++x) {
         for (int32_t y = 0; y < _gridHeight; ++y) {
             if (const std::optional<TileRecord>& record = *Slot(x, y)) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/actors/booster_type.h"
@@ -116,13 +117,20 @@ class DefaultMapManager final : public IMapManager {
     std::optional<TileRecord>* Slot(int32_t x, int32_t y);
     const std::optional<TileRecord>* Slot(int32_t x, int32_t y) const;
 
+    using OutsideEntry = std::pair<Vec2Int, TileRecord>;
+    /// Where the entry of a cell beyond the edge is, or would go, in the side table.
+    std::vector<OutsideEntry>::iterator OutsidePlace(Vec2Int cell);
+    std::vector<OutsideEntry>::const_iterator OutsidePlace(Vec2Int cell) const;
+
     // Cells inside the map live in a dense grid (x-major, so walking it is "by x, then y"): planting
     // a bomb or dropping a booster then allocates nothing. Cells beyond the edge are rare (flames and
-    // entities may be placed there) and go to a small side table.
+    // entities may be placed there, and a map nobody sized has only such cells) and go to a side
+    // table ordered like the grid. It is a vector rather than a tree so that freeing a cell keeps its
+    // room: a bomb planted again and again on such a cell allocates only the first time.
     std::vector<std::optional<TileRecord>> _grid;
     int32_t _gridWidth = 0;
     int32_t _gridHeight = 0;
-    std::map<Vec2Int, TileRecord> _outside;
+    std::vector<OutsideEntry> _outside;
     /// Marked cells, kept as cells rather than as one number per cell: a number made from the width
     /// (y + x × Width) would let two cells share a key whenever the map is taller than it is wide.
     std::set<Vec2Int> _bossWalls;

@@ -151,6 +151,34 @@ TEST_F(MapManagerTest, PassableIndestructibleBlocksStopFlamesAndTheExitDoesNot) 
     EXPECT_TRUE(exit.IsAlive());
 }
 
+TEST_F(MapManagerTest, CellsBeyondTheEdgeKeepTheirOwnRecordsWhileOthersComeAndGo) {
+    world.Map().SetWidth(2);
+    world.Map().SetHeight(2);
+    world.Map().SetTile(0, 1, TileType::NoEntry, nullptr);  // inside
+    world.Map().SetTile(5, 0, TileType::Bomb, nullptr);
+    world.Map().SetTile(-1, 3, TileType::Booster, nullptr);
+    world.Map().SetTile(9, 9, TileType::LevelExit, nullptr);
+
+    // Freeing one between others, overwriting one and freeing a free cell touch nothing else.
+    world.Map().SetTile(-1, 3, std::nullopt, nullptr);
+    world.Map().SetTile(9, 9, TileType::Booster, nullptr);
+    world.Map().SetTile(7, 7, std::nullopt, nullptr);
+    const std::map<Vec2Int, TileRecord> expected = {{{0, 1}, {TileType::NoEntry, nullptr}},
+                                                    {{5, 0}, {TileType::Bomb, nullptr}},
+                                                    {{9, 9}, {TileType::Booster, nullptr}}};
+    EXPECT_EQ(world.Map().Tiles(), expected);
+    EXPECT_FALSE(world.Map().GetTile(-1, 3));
+
+    // A cell freed and taken again, then the map grown over some of them: nothing is lost.
+    world.Map().SetTile(-1, 3, TileType::Bomb, nullptr);
+    world.Map().SetWidth(6);
+    world.Map().SetHeight(6);
+    std::map<Vec2Int, TileRecord> grown = expected;
+    grown[{-1, 3}] = {TileType::Bomb, nullptr};
+    EXPECT_EQ(world.Map().Tiles(), grown);
+    EXPECT_EQ(world.Map().GetTile(5, 0), (TileRecord{TileType::Bomb, nullptr}));
+}
+
 TEST_F(MapManagerTest, BossWallsAreMarkedPerCellAndForgottenOnClear) {
     // Taller than wide: a key of y + x × Width would make (1, 0) and (0, 3) the same cell.
     world.Map().SetWidth(3);
