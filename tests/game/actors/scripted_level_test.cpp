@@ -65,7 +65,7 @@ namespace {
 constexpr uint32_t kSeed = 20261223;
 // One frame is one full simulation step of the game tuning.
 constexpr float kStep = 0.02f;
-// Far more than the script needs (about 30 s); a run that gets here has gone wrong.
+// Far more than the script needs (about 20 s); a run that gets here has gone wrong.
 constexpr float kGiveUpSeconds = 90.0f;
 
 /// The fixture map with a plain level around it: no random monsters, time to spare.
