@@ -19,8 +19,7 @@ CameraShake::CameraShake(float duration, float strengthX, float strengthY, uint3
       _strengthX(strengthX),
       _strengthY(strengthY),
       _frequency(frequency),
-      _random(seed),
-      _points{CameraVec2{}} {
+      _random(seed) {
     if (!IsPositive(duration)) {
         throw std::invalid_argument("duration");
     }
@@ -33,18 +32,24 @@ CameraShake::CameraShake(float duration, float strengthX, float strengthY, uint3
     if (!IsPositive(frequency)) {
         throw std::invalid_argument("frequency");
     }
+    _to = DrawPoint();
 }
 
-CameraVec2 CameraShake::Point(std::size_t index) {
-    while (_points.size() <= index) {
-        // Mapped by hand rather than through std::uniform_real_distribution, whose output differs
-        // between standard libraries: the same seed must shake the same way everywhere.
-        const auto unit = [this] { return static_cast<float>(_random() / 4294967295.0 * 2.0 - 1.0); };
-        const float x = unit();
-        const float y = unit();
-        _points.push_back({x, y});
+CameraVec2 CameraShake::DrawPoint() {
+    // Mapped by hand rather than through std::uniform_real_distribution, whose output differs
+    // between standard libraries: the same seed must shake the same way everywhere.
+    const auto unit = [this] { return static_cast<float>(_random() / 4294967295.0 * 2.0 - 1.0); };
+    const float x = unit();
+    const float y = unit();
+    return {x, y};
+}
+
+void CameraShake::ReachSegment(std::size_t index) {
+    while (_segment < index) {
+        _from = _to;
+        _to = DrawPoint();
+        ++_segment;
     }
-    return _points[index];
 }
 
 void CameraShake::Advance(float dt) {
@@ -59,11 +64,10 @@ void CameraShake::Advance(float dt) {
     const double position = _elapsed * _frequency;
     const auto index = static_cast<std::size_t>(position);
     const auto along = static_cast<float>(position - static_cast<double>(index));
-    const CameraVec2 from = Point(index);
-    const CameraVec2 to = Point(index + 1);
+    ReachSegment(index);
     const auto fade = static_cast<float>(1.0 - _elapsed / _duration);
-    _offset = {(from.x + (to.x - from.x) * along) * _strengthX * fade,
-               (from.y + (to.y - from.y) * along) * _strengthY * fade};
+    _offset = {(_from.x + (_to.x - _from.x) * along) * _strengthX * fade,
+               (_from.y + (_to.y - _from.y) * along) * _strengthY * fade};
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 #include "platform/engine/camera/camera_types.h"
 
@@ -33,15 +32,23 @@ class CameraShake {
     float Duration() const { return static_cast<float>(_duration); }
 
   private:
-    CameraVec2 Point(std::size_t index);
+    /// The next jitter point from the generator, in [-1, 1] per axis.
+    CameraVec2 DrawPoint();
+    /// Moves the segment the shake is on forward to `index`, drawing the points it passes.
+    void ReachSegment(std::size_t index);
 
     double _duration;
     float _strengthX;
     float _strengthY;
     double _frequency;
     std::mt19937 _random;
-    /// The jitter points drawn so far, in [-1, 1] per axis; the first is the rest position.
-    std::vector<CameraVec2> _points;
+    // Time only runs forward, so only the segment the shake is on is kept: points `_segment` and
+    // `_segment` + 1. Point 0 is the rest position; the others are drawn in order as they are
+    // reached, so a shake holds no list and starting one allocates nothing. The generator is the
+    // shake's own, so drawing the next point ahead of time changes nothing.
+    std::size_t _segment = 0;
+    CameraVec2 _from;
+    CameraVec2 _to;
     double _elapsed = 0.0;
     CameraVec2 _offset;
 };

@@ -1,8 +1,10 @@
 #include "platform/engine/camera/camera_controller.h"
+#include "platform/engine/camera/camera_shake.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -206,6 +208,37 @@ TEST(CameraShakeTest, StaysWithinItsStrengthAndEndsExactlyOnTimeAtRest) {
 
     EXPECT_FALSE(camera.IsShaking());
     EXPECT_EQ(camera.Position(), (CameraVec2{3.0f, 4.0f}));
+}
+
+// The jitter is a straight line between points drawn in order from the seed, the first at rest.
+// Whatever the frame lengths, including frames that skip several points at once, the offset at a
+// moment is the one this plain reading of that rule gives.
+TEST(CameraShakeTest, FollowsTheSeededPointsWhateverTheFrameLengths) {
+    constexpr uint32_t kSeed = 11;
+    constexpr float kDuration = 2.0f;
+    constexpr float kFrequency = 25.0f;
+    std::mt19937 random(kSeed);
+    std::vector<CameraVec2> points{CameraVec2{}};
+    for (int i = 0; i < 60; ++i) {
+        const float x = static_cast<float>(random() / 4294967295.0 * 2.0 - 1.0);
+        const float y = static_cast<float>(random() / 4294967295.0 * 2.0 - 1.0);
+        points.push_back({x, y});
+    }
+
+    CameraShake shake(kDuration, 1.5f, 0.5f, kSeed, kFrequency);
+    double elapsed = 0.0;
+    for (const float dt : {0.013f, 0.02f, 0.0f, 0.21f, 0.004f, 0.5f, 0.017f, 0.33f}) {
+        shake.Advance(dt);
+        elapsed += dt;
+        const double position = elapsed * kFrequency;
+        const auto index = static_cast<std::size_t>(position);
+        const auto along = static_cast<float>(position - static_cast<double>(index));
+        const auto fade = static_cast<float>(1.0 - elapsed / kDuration);
+        const CameraVec2 from = points[index];
+        const CameraVec2 to = points[index + 1];
+        EXPECT_FLOAT_EQ(shake.Offset().x, (from.x + (to.x - from.x) * along) * 1.5f * fade) << elapsed;
+        EXPECT_FLOAT_EQ(shake.Offset().y, (from.y + (to.y - from.y) * along) * 0.5f * fade) << elapsed;
+    }
 }
 
 TEST(CameraControllerTest, RejectsSettingsThatCannotWork) {
