@@ -344,10 +344,10 @@ void PhysicsWorld::Impl::SetLayer(std::uint32_t colliderSlot, int layer) {
 
 void PhysicsWorld::Impl::DestroyBody(std::uint32_t bodySlot) {
     BodySlot& body = _bodies[bodySlot];
-    const std::vector<std::uint32_t> dying = body.colliders;
     b2Body* box2dBody = body.body;
+    // The body's own list stays as it is until RemoveColliders has freed every slot in it.
     RemoveColliders(
-        dying, [&] { _box2d.DestroyBody(box2dBody); }, bodySlot);
+        body.colliders, [&] { _box2d.DestroyBody(box2dBody); }, bodySlot);
 }
 
 void PhysicsWorld::Impl::DestroyCollider(std::uint32_t colliderSlot) {
@@ -356,16 +356,18 @@ void PhysicsWorld::Impl::DestroyCollider(std::uint32_t colliderSlot) {
     std::vector<std::uint32_t>& siblings = _bodies[bodySlot].colliders;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), colliderSlot), siblings.end());
     RemoveColliders(
-        {colliderSlot}, [&] { fixture->GetBody()->DestroyFixture(fixture); }, std::nullopt);
+        std::span<const std::uint32_t>(&colliderSlot, 1),
+        [&] { fixture->GetBody()->DestroyFixture(fixture); }, std::nullopt);
 }
 
-void PhysicsWorld::Impl::RemoveColliders(const std::vector<std::uint32_t>& dying,
+void PhysicsWorld::Impl::RemoveColliders(std::span<const std::uint32_t> dying,
                                          const std::function<void()>& destroyInBox2d,
                                          std::optional<std::uint32_t> dyingBody) {
     // Box2D ends the dying colliders' contacts while destroying them. Those ends are kept apart from
     // the queue: the survivors hear them as soon as the destroy is done, while the dying owner still
     // exists for them to look at, and the dying owner hears none of them.
-    std::vector<PendingCall> reported;
+    std::vector<PendingCall>& reported = _removalReports;
+    reported.clear();
     _capture = &reported;
     destroyInBox2d();
     _capture = nullptr;
@@ -374,16 +376,16 @@ void PhysicsWorld::Impl::RemoveColliders(const std::vector<std::uint32_t>& dying
         return IsLiveCollider(ref) && std::find(dying.begin(), dying.end(), ref.slot) != dying.end();
     };
 
-    struct Farewell {
-        SlotRef receiver;
-        SlotRef other;
-        IContactOwner* otherOwner;
-        bool trigger;
-    };
-    std::vector<Farewell> farewells;
+    const auto depth = static_cast<std::size_t>(_removalDepth);
+    if (_farewellLists.size() <= depth) {
+        _farewellLists.emplace_back();
+    }
+    std::vector<Farewell>& farewells = _farewellLists[depth];
+    farewells.clear();
     // Begins about a dying collider that its partner never heard: the matching end must not be told
     // either, or the partner would hear an end without a begin.
-    std::vector<std::pair<SlotRef, SlotRef>> unheardBegins;
+    std::vector<std::pair<SlotRef, SlotRef>>& unheardBegins = _unheardBegins;
+    unheardBegins.clear();
     auto takeUnheard = [&](SlotRef receiver, SlotRef other) {
         const auto it =
             std::find(unheardBegins.begin(), unheardBegins.end(), std::make_pair(receiver, other));
@@ -432,7 +434,9 @@ void PhysicsWorld::Impl::RemoveColliders(const std::vector<std::uint32_t>& dying
     }
 
     // The survivors hear the ends last, when the world is consistent again; the handle of the
-    // dying collider is already invalid by then.
+    // dying collider is already invalid by then. A removal an owner starts from here works on the
+    // next farewell list.
+    DeliveryScope removal(_removalDepth);
     for (const Farewell& f : farewells) {
         if (!IsLiveCollider(f.receiver)) {
             continue;  // an earlier farewell destroyed it

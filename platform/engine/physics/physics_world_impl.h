@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -95,7 +98,7 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
     void Deliver(const PendingCall& call);
     /// Destroys the given colliders (and `dyingBody`, if set) through `destroyInBox2d`, settles the
     /// queue, frees the slots and then tells the survivors that their contacts with them ended.
-    void RemoveColliders(const std::vector<std::uint32_t>& dying, const std::function<void()>& destroyInBox2d,
+    void RemoveColliders(std::span<const std::uint32_t> dying, const std::function<void()>& destroyInBox2d,
                          std::optional<std::uint32_t> dyingBody);
     void FreeCollider(std::uint32_t slot);
     bool Passes(b2Fixture* fixture, const OverlapQuery& query) const;
@@ -115,6 +118,24 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
     /// Set while Box2D destroys something outside Step: its end reports are collected here.
     std::vector<PendingCall>* _capture = nullptr;
     bool _flushing = false;
+
+    /// A contact end a survivor is told about once the dying colliders are gone.
+    struct Farewell {
+        SlotRef receiver;
+        SlotRef other;
+        IContactOwner* otherOwner;
+        bool trigger;
+    };
+    // Working lists of RemoveColliders, kept with their room so that destroying a collider or a body
+    // allocates nothing once the level has warmed up. The reports and unheard begins are done with
+    // before any owner is called; the farewells are walked while owners run, and an owner may
+    // destroy more colliders from there, so each nesting depth has its own list (a deque, so that
+    // a deeper list being added leaves the outer ones where they are).
+    std::vector<PendingCall> _removalReports;
+    std::vector<std::pair<SlotRef, SlotRef>> _unheardBegins;
+    std::deque<std::vector<Farewell>> _farewellLists;
+    /// How many removals are telling their survivors right now.
+    int _removalDepth = 0;
     /// Greater than 0 while an owner's contact call runs.
     int _deliveryDepth = 0;
 };

@@ -331,6 +331,33 @@ TEST_F(PhysicsContactsTest, SurvivorStillHearsTheEndOfABodyDestroyedBeforeItsTur
     EXPECT_THAT(monsterOwner.What(), ElementsAre("trigger begin", "trigger end"));
 }
 
+// Hearing that one monster left, a flame destroys another monster that stands on both flames: the
+// second removal runs while the first is still telling its survivors, and neither may cut the
+// other short. Each flame hears each monster arrive and leave exactly once.
+TEST_F(PhysicsContactsTest, RemovalStartedByAFarewellLeavesTheOuterFarewellsWhole) {
+    Recorder firstOwner, secondOwner, flameA, flameB;
+    PhysicsBody first = Monster({0, 0}, &firstOwner);
+    PhysicsBody second = Monster({0, 0}, &secondOwner);
+    Trigger({0, 0}, &flameA);
+    Trigger({0, 0}, &flameB);
+    world.Step(kStep);
+    const auto destroySecond = [&](const std::string& what, const Contact& contact) {
+        if (what == "trigger end" && contact.otherOwner == &firstOwner && second.IsValid()) {
+            second.Destroy();
+        }
+    };
+    flameA.react = destroySecond;
+    flameB.react = destroySecond;
+
+    first.Destroy();
+
+    EXPECT_FALSE(second.IsValid());
+    for (const Recorder* flame : {&flameA, &flameB}) {
+        EXPECT_THAT(flame->WhatWith(&firstOwner), ElementsAre("trigger begin", "trigger end"));
+        EXPECT_THAT(flame->WhatWith(&secondOwner), ElementsAre("trigger begin", "trigger end"));
+    }
+}
+
 // An owner that throws leaves the rest of the queue waiting; destroying a body then must not leave
 // its partner with an end it never heard the begin of, nor deliver the begin later. Killing each
 // side in turn covers both orders Box2D may report the pair in.
