@@ -475,6 +475,29 @@ struct BossLevel {
     }
     ~BossLevel() { TriggerEntity::SetEffects(nullptr); }
 
+    /// Meets once the busiest moment the director allows: kMaxRobots + 1 robots on the field at the
+    /// same time, then all of them burnt at once, leaving as many death puffs. Summons that die
+    /// young can keep a fight below that for many minutes; when it finally comes, the pools of
+    /// robots, puffs and robot configurations grow to it, and that growth is a new object made
+    /// once, not a cost of a step.
+    void MeetTheBusiestMoment() {
+        for (size_t i = 0; i <= kMaxRobots; ++i) {
+            ParseUtils::CreateEntity<game::Monster>(level, [&](game::Monster& robot) {
+                robot.SetConfig(monsters->CreateConfig(game::MonsterSkin::Robot));
+                robot.SetPosition({static_cast<float>(3 + 2 * i), 3.0f});
+            });
+        }
+        // A copy: each kill takes the robot off the manager's list.
+        std::vector<game::Monster*> robots;
+        for (game::Monster* robot : level.EntityManager().FindEntities<game::Monster>()) {
+            robots.push_back(robot);
+        }
+        for (game::Monster* robot : robots) {
+            robot->Kill();
+        }
+        level.ProcessUpdate(kStep);
+    }
+
     /// Plants the chain every 3 s: one bomb first, the rest of the row half a second later, so the
     /// first sets the others off before their own fuses end. Keeps the summoned robots few.
     class Director : public IActivity {
@@ -517,6 +540,7 @@ struct BossLevel {
 
 void BM_LevelStepWithBoss(benchmark::State& state) {
     BossLevel bench;
+    bench.MeetTheBusiestMoment();
     // A minute of play: several summons, attacks and chains, every pool at its working size.
     for (int i = 0; i < 3000; ++i) {
         bench.level.ProcessUpdate(BossLevel::kStep);

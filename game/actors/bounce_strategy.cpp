@@ -28,8 +28,15 @@ float Approach(float position, float target, float direction, float step) {
 }  // namespace
 
 BounceStrategy::BounceStrategy(IMapManager& mapManager, IRandomManager& randomManager)
-    : _mapManager(mapManager), _randomManager(randomManager) {
+    : _mapManager(&mapManager), _randomManager(&randomManager) {
     _candidates.reserve(4);
+}
+
+void BounceStrategy::Restart(IMapManager& mapManager, IRandomManager& randomManager) {
+    _mapManager = &mapManager;
+    _randomManager = &randomManager;
+    _targetPosition.reset();
+    _movingDirection = {};
 }
 
 void BounceStrategy::Process(IMonster& monster, float delta) {
@@ -39,11 +46,11 @@ void BounceStrategy::Process(IMonster& monster, float delta) {
     if (!_targetPosition) {
         PathUtils::FindSurroundPositions(p, _candidates);
         std::erase_if(_candidates, [&](const SurroundPosition& candidate) {
-            return !StrategyUtils::CanTarget(_mapManager, monster, candidate.Tile.x, candidate.Tile.y);
+            return !StrategyUtils::CanTarget(*_mapManager, monster, candidate.Tile.x, candidate.Tile.y);
         });
         if (!_candidates.empty()) {
             const int32_t count = static_cast<int32_t>(_candidates.size());
-            const int32_t pick = std::clamp(_randomManager.RandomInt(0, count), 0, count - 1);
+            const int32_t pick = std::clamp(_randomManager->RandomInt(0, count), 0, count - 1);
             const SurroundPosition& chosen = _candidates[static_cast<std::size_t>(pick)];
             _targetPosition =
                 engine::Vec2{static_cast<float>(chosen.Tile.x), static_cast<float>(chosen.Tile.y)};
@@ -66,7 +73,7 @@ void BounceStrategy::Process(IMonster& monster, float delta) {
             const engine::Vec2 ahead = target + dir;
             const auto aheadX = static_cast<int32_t>(std::nearbyint(ahead.x));
             const auto aheadY = static_cast<int32_t>(std::nearbyint(ahead.y));
-            if (StrategyUtils::CanTarget(_mapManager, monster, aheadX, aheadY)) {
+            if (StrategyUtils::CanTarget(*_mapManager, monster, aheadX, aheadY)) {
                 _targetPosition = engine::Vec2{static_cast<float>(aheadX), static_cast<float>(aheadY)};
             } else {
                 _targetPosition.reset();

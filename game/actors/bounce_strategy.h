@@ -21,14 +21,18 @@ class BounceStrategy : public IBehaviorStrategy {
 
     void Process(IMonster& monster, float delta) override;
 
+    /// Starts over as a strategy new from the constructor would, serving these managers (which
+    /// must outlive it): no target, no direction. Lets a configuration be handed out again.
+    void Restart(IMapManager& mapManager, IRandomManager& randomManager);
+
     /// The tile it is heading for, or nothing while it has to choose.
     std::optional<engine::Vec2> TargetPosition() const { return _targetPosition; }
     /// The unit step towards the target.
     engine::Vec2 MovingDirection() const { return _movingDirection; }
 
   private:
-    IMapManager& _mapManager;
-    IRandomManager& _randomManager;
+    IMapManager* _mapManager;
+    IRandomManager* _randomManager;
     std::optional<engine::Vec2> _targetPosition;
     engine::Vec2 _movingDirection;
     /// Kept between steps so that choosing a way allocates nothing.

@@ -23,7 +23,7 @@ struct SkinRow {
 };
 
 /// Indexed by skin value.
-constexpr std::array<SkinRow, 18> kSkinTable = {{
+constexpr std::array<SkinRow, DefaultMonsterManager::kSkinCount> kSkinTable = {{
     {1, 1.0f, false, false, false, Kind::Bounce},             // MushRoom
     {2, 2.0f, false, false, false, Kind::Chase},              // Bee
     {2, 2.0f, false, true, false, Kind::Chase},               // GreenJelly
@@ -57,7 +57,9 @@ std::shared_ptr<IMonsterConfig> DefaultMonsterManager::CreateConfig(MonsterSkin 
         throw std::out_of_range("skin");
     }
     const SkinRow& row = kSkinTable[static_cast<std::size_t>(index)];
-    auto config = std::make_shared<DefaultMonsterConfig>();
+    // A reused configuration is filled in completely below, as a new one is.
+    std::shared_ptr<DefaultMonsterConfig> config =
+        row.Behaviour == Kind::Bounce ? WanderingConfigFor(skin) : std::make_shared<DefaultMonsterConfig>();
     config->SetSkin(skin);
     config->SetHealth(row.Health);
     config->SetSpeed(row.Speed);
@@ -68,8 +70,8 @@ std::shared_ptr<IMonsterConfig> DefaultMonsterManager::CreateConfig(MonsterSkin 
     config->SetCanExplode(skin == MonsterSkin::Bomb);
     switch (row.Behaviour) {
         case Kind::Bounce:
-            config->SetBehaviorStrategy(CreateBounceStrategy());
-            break;
+            break;  // WanderingConfigFor gave it its strategy
+
         case Kind::Chase:
             config->SetBehaviorStrategy(CreateChaseStrategy());
             break;
@@ -85,6 +87,24 @@ std::shared_ptr<IMonsterConfig> DefaultMonsterManager::CreateConfig(MonsterSkin 
             }
             break;
     }
+    return config;
+}
+
+std::shared_ptr<DefaultMonsterConfig> DefaultMonsterManager::WanderingConfigFor(MonsterSkin skin) {
+    std::vector<WanderingConfig>& kept = _wanderingConfigs[static_cast<std::size_t>(skin)];
+    for (WanderingConfig& entry : kept) {
+        // Game logic runs on one thread, so the counts are exact: 1 means only this list holds the
+        // configuration, 2 that only it and this list hold the strategy. A strategy someone still
+        // holds on its own, or one replaced in the configuration, keeps the entry out of use.
+        if (entry.Config.use_count() == 1 && entry.Strategy.use_count() == 2) {
+            entry.Strategy->Restart(_levelManager.MapManager(), _levelManager.RandomManager());
+            return entry.Config;
+        }
+    }
+    auto config = std::make_shared<DefaultMonsterConfig>();
+    std::shared_ptr<BounceStrategy> strategy = CreateBounceStrategy();
+    config->SetBehaviorStrategy(strategy);
+    kept.push_back({config, std::move(strategy)});
     return config;
 }
 

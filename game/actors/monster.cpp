@@ -58,15 +58,16 @@ Monster::Monster(engine::Node& node) : EntityBase(node) {}
 
 EntityFactory Monster::Factory(const engine::ViewContext* view, const std::vector<MonsterRendererSkin>& looks,
                                engine::TweenRunner* tweens) {
-    return [view, looks, tweens](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
+    MonsterLooks shared = std::make_shared<const std::vector<MonsterRendererSkin>>(looks);
+    return [view, shared, tweens](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         Monster& monster = node.AddBehaviour<Monster>();
-        monster.Assemble(entityTemplate, view, looks, tweens);
+        monster.Assemble(entityTemplate, view, shared, tweens);
         return monster;
     };
 }
 
 void Monster::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                       std::vector<MonsterRendererSkin> looks, engine::TweenRunner* tweens) {
+                       MonsterLooks looks, engine::TweenRunner* tweens) {
     const JsonReader& data = entityTemplate.Data();
     _body = ActorBody::FromTemplate(data, engine::BodyType::Dynamic);
     _trigger = &GetNode().AddBehaviour<TriggerEntity>();

@@ -92,8 +92,8 @@ class Monster : public EntityBase<Monster> {
     const ActorBody& Physics() const { return _body; }
 
   private:
-    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                  std::vector<MonsterRendererSkin> looks, engine::TweenRunner* tweens);
+    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view, MonsterLooks looks,
+                  engine::TweenRunner* tweens);
     void Begin();
     void End();
     void Update(float delta) override;

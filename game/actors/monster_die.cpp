@@ -19,15 +19,16 @@ MonsterDie::MonsterDie(engine::Node& node) : EntityBase(node) {}
 
 EntityFactory MonsterDie::Factory(const engine::ViewContext* view,
                                   const std::vector<MonsterRendererSkin>& looks) {
-    return [view, looks](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
+    MonsterLooks shared = std::make_shared<const std::vector<MonsterRendererSkin>>(looks);
+    return [view, shared](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
         MonsterDie& die = node.AddBehaviour<MonsterDie>();
-        die.Assemble(entityTemplate, view, looks);
+        die.Assemble(entityTemplate, view, shared);
         return die;
     };
 }
 
 void MonsterDie::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                          std::vector<MonsterRendererSkin> looks) {
+                          MonsterLooks looks) {
     const JsonReader& data = entityTemplate.Data();
     if (data.Has("animation")) {
         const JsonReader animation = data.Object("animation");

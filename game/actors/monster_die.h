@@ -45,8 +45,7 @@ class MonsterDie : public EntityBase<MonsterDie> {
     float Time() const { return _time; }
 
   private:
-    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                  std::vector<MonsterRendererSkin> looks);
+    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view, MonsterLooks looks);
     void Begin();
     void End();
     void Update(float delta) override;

@@ -1,5 +1,7 @@
 #include "game/actors/monster_renderer.h"
 
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "framework/core/record_fields.h"
@@ -42,19 +44,27 @@ std::vector<MonsterRendererSkin> MonsterRenderer::LooksFromSkeleton(
 
 MonsterRenderer::MonsterRenderer(engine::Node& node, const engine::ViewContext* view,
                                  std::vector<MonsterRendererSkin> renderers)
+    : MonsterRenderer(node, view,
+                      std::make_shared<const std::vector<MonsterRendererSkin>>(std::move(renderers))) {}
+
+MonsterRenderer::MonsterRenderer(engine::Node& node, const engine::ViewContext* view, MonsterLooks renderers)
     : engine::Behaviour(node), _view(view), _renderers(std::move(renderers)) {
+    if (_renderers == nullptr) {
+        throw std::invalid_argument("renderers");
+    }
     SetReceivesUpdates(false);
-    _slots.resize(_renderers.size());
+    _slots.resize(_renderers->size());
 }
 
 MonsterRenderer::Slot* MonsterRenderer::CurrentSlot() {
     const auto index = static_cast<std::size_t>(static_cast<int32_t>(_skin));
-    if (static_cast<int32_t>(_skin) < 0 || index >= _renderers.size() || _renderers[index].Data == nullptr) {
+    if (static_cast<int32_t>(_skin) < 0 || index >= _renderers->size() ||
+        (*_renderers)[index].Data == nullptr) {
         return nullptr;
     }
     Slot& slot = _slots[index];
     if (slot.Node == nullptr) {
-        const MonsterRendererSkin& look = _renderers[index];
+        const MonsterRendererSkin& look = (*_renderers)[index];
         slot.Node = &GetNode().CreateChild(look.Skin);
         if (_view != nullptr) {
             slot.Helper = AnimationHelper(
@@ -94,14 +104,16 @@ void MonsterRenderer::SetDirection(MoveDirection direction) {
 
 void MonsterRenderer::Restart() {
     if (CurrentSlot() != nullptr) {
-        const MonsterRendererSkin& look = _renderers[static_cast<std::size_t>(static_cast<int32_t>(_skin))];
+        const MonsterRendererSkin& look =
+            (*_renderers)[static_cast<std::size_t>(static_cast<int32_t>(_skin))];
         Play(look.MoveSide, look.MoveUp, look.MoveDown, true);
     }
 }
 
 void MonsterRenderer::PlayDie() {
     if (CurrentSlot() != nullptr) {
-        const MonsterRendererSkin& look = _renderers[static_cast<std::size_t>(static_cast<int32_t>(_skin))];
+        const MonsterRendererSkin& look =
+            (*_renderers)[static_cast<std::size_t>(static_cast<int32_t>(_skin))];
         Play(look.DieSide, look.DieUp, look.DieDown, false);
     }
 }

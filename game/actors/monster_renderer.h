@@ -35,6 +35,10 @@ struct MonsterRendererSkin {
     static MonsterRendererSkin Named(std::shared_ptr<const engine::SkeletonData> data, std::string_view name);
 };
 
+/// The looks of every skin, indexed by skin value. Made once per factory and shared by every monster
+/// it builds, so a new monster copies no strings.
+using MonsterLooks = std::shared_ptr<const std::vector<MonsterRendererSkin>>;
+
 class MonsterRenderer : public engine::Behaviour {
   public:
     /// One look per monster skin (0 to 13) from a single skeleton that holds every skin under its
@@ -47,6 +51,8 @@ class MonsterRenderer : public engine::Behaviour {
     /// played (headless levels and tests).
     MonsterRenderer(engine::Node& node, const engine::ViewContext* view,
                     std::vector<MonsterRendererSkin> renderers);
+    /// The same with looks shared with other renderers. std::invalid_argument "renderers" when null.
+    MonsterRenderer(engine::Node& node, const engine::ViewContext* view, MonsterLooks renderers);
 
     MonsterSkin Skin() const { return _skin; }
     /// Shows only this skin's skeleton and plays its move animation of the current facing.
@@ -76,7 +82,8 @@ class MonsterRenderer : public engine::Behaviour {
     void Play(const std::string& side, const std::string& up, const std::string& down, bool loop);
 
     const engine::ViewContext* _view;
-    std::vector<MonsterRendererSkin> _renderers;
+    /// Never null.
+    MonsterLooks _renderers;
     std::vector<Slot> _slots;
     MonsterSkin _skin = MonsterSkin::Skin0;
     MoveDirection _direction = MoveDirection::Down;

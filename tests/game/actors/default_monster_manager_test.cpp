@@ -83,6 +83,32 @@ TEST(DefaultMonsterManagerTest, StrategiesAreNeverShared) {
               world.monsters->CreateConfig(MonsterSkin::Bee)->BehaviorStrategy());
 }
 
+TEST(DefaultMonsterManagerTest, AWanderersConfigurationIsHandedOutAgainOnlyOnceNothingElseHoldsIt) {
+    MonsterWorld world;
+    Monster& robot = world.AddMonster(MonsterSkin::Robot, {2.0f, 2.0f});
+    world.Run(0.1f);
+    std::shared_ptr<IMonsterConfig> config = robot.Config();
+    std::shared_ptr<IBehaviorStrategy> strategy = config->BehaviorStrategy();
+    auto* wandering = dynamic_cast<BounceStrategy*>(strategy.get());
+    ASSERT_NE(wandering, nullptr);
+    ASSERT_TRUE(wandering->TargetPosition().has_value());
+    const IMonsterConfig* address = config.get();
+    EXPECT_NE(world.monsters->CreateConfig(MonsterSkin::Robot).get(), address);
+
+    // The strategy alone, still held, keeps the configuration out of use too.
+    robot.SetConfig(nullptr);
+    config.reset();
+    EXPECT_NE(world.monsters->CreateConfig(MonsterSkin::Robot).get(), address);
+
+    strategy.reset();
+    const std::shared_ptr<IMonsterConfig> again = world.monsters->CreateConfig(MonsterSkin::Robot);
+    EXPECT_EQ(again.get(), address);
+    EXPECT_EQ(again->Health(), 2);
+    EXPECT_FLOAT_EQ(again->Speed(), 3.0f);
+    ASSERT_EQ(again->BehaviorStrategy().get(), wandering);
+    EXPECT_FALSE(wandering->TargetPosition().has_value());
+}
+
 TEST(DefaultMonsterManagerTest, SkinsOutsideTheTableAreRefused) {
     MonsterWorld world;
     for (int32_t value : {-1, 18, 1000}) {
