@@ -1,7 +1,7 @@
 // The menu screen, loaded as "MenuScene" once start-up has finished.
 //
-// Stand-in until the real menu is built: it shows the game's name and a line saying the menu is on
-// its way, so the start-up sequence has a screen to arrive at.
+// Stand-in until the real menu is built: it shows the game's name and a play button shape (which
+// does nothing yet), so the start-up sequence has a screen to arrive at.
 #pragma once
 
 #include <string_view>
