@@ -1,5 +1,6 @@
 #include "framework/core/observer_handle.h"
 
+#include <iterator>
 #include <utility>
 
 namespace brenvik {
@@ -9,11 +10,24 @@ void ObserverHandle::Add(std::function<void()> rollback) {
 }
 
 void ObserverHandle::Clear() {
-    // Undo steps may add to this handle; index rather than iterate so growth cannot invalidate us.
-    for (std::size_t i = 0; i < _guards.size(); ++i) {
-        _guards[i].Dispose();
+    // An undo step may add to this handle while it runs. Adding could move the very guard that is
+    // running, so the steps run from a list taken out of the handle; steps added meanwhile run in
+    // the next round of the same Clear.
+    while (!_guards.empty()) {
+        std::vector<ScopeGuard> running = std::exchange(_guards, {});
+        try {
+            for (ScopeGuard& guard : running) {
+                guard.Dispose();
+            }
+        } catch (...) {
+            // Keep everything not cleared, in order: this round's guards (those that ran stay
+            // disposed), then whatever the steps added.
+            running.insert(running.end(), std::make_move_iterator(_guards.begin()),
+                           std::make_move_iterator(_guards.end()));
+            _guards = std::move(running);
+            throw;
+        }
     }
-    _guards.clear();
 }
 
 }  // namespace brenvik

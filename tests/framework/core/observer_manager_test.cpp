@@ -176,6 +176,27 @@ TEST(ObserverHandleTest, FailingUndoStopsClearingAndTheNextClearRunsOnlyWhatIsLe
     EXPECT_EQ(handle.Count(), 0U);
 }
 
+TEST(ObserverHandleTest, UndoStepsThatAddStepsOfTheirOwnHaveThemRunInTheSameClear) {
+    ObserverHandle handle;
+    std::vector<std::string> ran;
+    // Enough additions to make the handle's list grow while the first step is still running.
+    handle.Add([&] {
+        for (int i = 0; i < 16; ++i) {
+            handle.Add([&ran, i] { ran.push_back("added " + std::to_string(i)); });
+        }
+        ran.push_back("first");
+    });
+    handle.Add([&] { ran.push_back("second"); });
+
+    handle.Clear();
+    ASSERT_EQ(ran.size(), 18U);
+    EXPECT_EQ(ran[0], "first");
+    EXPECT_EQ(ran[1], "second");
+    EXPECT_EQ(ran[2], "added 0");
+    EXPECT_EQ(ran[17], "added 15");
+    EXPECT_EQ(handle.Count(), 0U);
+}
+
 TEST(ScopeGuardTest, UndoRunsAtMostOnce) {
     int runs = 0;
     ScopeGuard guard([&] { ++runs; });
