@@ -56,13 +56,7 @@ bool GamepadInputDetector::IsPressed(ButtonControllerType type) {
 }
 
 bool GamepadInputDetector::ConsumeEdge(ButtonControllerType type, int button) {
-    // Edges are taken between reads rather than from the input state's per-frame edge: a frame may
-    // run several simulation steps or none, and a press must count exactly once either way.
-    const bool held = _input.IsGamepadButtonHeld(static_cast<SDL_GameControllerButton>(button));
-    bool& wasHeld = _wasHeld[static_cast<std::size_t>(type)];
-    const bool pressed = held && !wasHeld;
-    wasHeld = held;
-    return pressed;
+    return _edges.Consume(type, _input.IsGamepadButtonHeld(static_cast<SDL_GameControllerButton>(button)));
 }
 
 }  // namespace game

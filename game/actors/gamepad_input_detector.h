@@ -2,9 +2,8 @@
 // space bar), B raises the shield, X turns on the bomb pass and Y the soft-block pass.
 #pragma once
 
-#include <array>
-
 #include "game/actors/input_detector.h"
+#include "game/actors/press_edges.h"
 
 namespace engine {
 class InputState;
@@ -30,8 +29,7 @@ class GamepadInputDetector : public IInputDetector {
     bool ConsumeEdge(ButtonControllerType type, int button);
 
     const engine::InputState& _input;
-    /// Whether each button was down at its last read, indexed by ButtonControllerType.
-    std::array<bool, 4> _wasHeld{};
+    PressEdges _edges;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Desktop keys for the hero: A/D/W/S or the arrow keys walk, the space bar plants bombs. The
-// other actions have no keys; the on-screen buttons and the gamepad give them.
+// abilities are on the number keys (KeyboardAbilityInputDetector), the on-screen buttons and the
+// gamepad.
 #pragma once
 
 #include "game/actors/input_detector.h"

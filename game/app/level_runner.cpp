@@ -30,6 +30,7 @@
 #include "game/actors/default_character_manager.h"
 #include "game/actors/default_monster_manager.h"
 #include "game/actors/gamepad_input_detector.h"
+#include "game/actors/keyboard_ability_input_detector.h"
 #include "game/actors/keyboard_input_detector.h"
 #include "game/actors/level_exit.h"
 #include "game/actors/monster.h"
@@ -418,6 +419,7 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
     }
 
     auto keyboard = std::make_shared<KeyboardInputDetector>(app.Input());
+    auto abilityKeys = std::make_shared<KeyboardAbilityInputDetector>(app.Input());
     auto gamepad = std::make_shared<GamepadInputDetector>(app.Input());
     LevelRunner* runner = nullptr;
     app.Scenes().Register(std::string(kSceneName), [&](engine::Scene& scene) {
@@ -438,7 +440,7 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
         }
         settings.Autoplay = options.autoplay;
         settings.Input = std::make_shared<MultipleInputDetector>(
-            std::vector<std::shared_ptr<IInputDetector>>{keyboard, gamepad});
+            std::vector<std::shared_ptr<IInputDetector>>{keyboard, abilityKeys, gamepad});
         settings.Keys = &app.Input();
         settings.Quit = [&app] { app.Quit(); };
         runner = &scene.CreateNode("LevelRunner").AddBehaviour<LevelRunner>(std::move(settings));

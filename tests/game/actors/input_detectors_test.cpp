@@ -10,6 +10,7 @@
 #include "game/actors/button_controller.h"
 #include "game/actors/flexible_input_detector.h"
 #include "game/actors/gamepad_input_detector.h"
+#include "game/actors/keyboard_ability_input_detector.h"
 #include "game/actors/keyboard_input_detector.h"
 #include "game/actors/multiple_input_detector.h"
 #include "game/actors/touch_input_detector.h"
@@ -99,6 +100,33 @@ TEST(KeyboardInputDetectorTest, SpacePlantsOnEveryStepWhileHeldAndNothingElseHas
     EXPECT_FALSE(keyboard.IsPressed(ButtonControllerType::Shield));
     controls.Release(SDL_SCANCODE_SPACE);
     EXPECT_FALSE(keyboard.IsPressed(ButtonControllerType::Bomb));
+}
+
+TEST(KeyboardAbilityInputDetectorTest, TheNumberKeysCountOncePerPressAndNeverPlant) {
+    struct Case {
+        SDL_Scancode key;
+        ButtonControllerType type;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_1, ButtonControllerType::Shield},
+        {SDL_SCANCODE_2, ButtonControllerType::ThroughBomb},
+        {SDL_SCANCODE_KP_3, ButtonControllerType::ThroughSoftBlock},
+    };
+    for (const Case& c : cases) {
+        Controls controls;
+        KeyboardAbilityInputDetector keys(controls.input);
+        const int type = static_cast<int>(c.type);
+        EXPECT_FALSE(keys.IsPressed(c.type)) << type;
+        controls.Hold(c.key);
+        EXPECT_TRUE(keys.IsPressed(c.type)) << type;
+        EXPECT_FALSE(keys.IsPressed(c.type)) << type << ": still held, same press";
+        EXPECT_FALSE(keys.IsPressed(ButtonControllerType::Bomb)) << type;
+        EXPECT_EQ(keys.GetDirection(), (engine::Vec2{0.0f, 0.0f})) << type;
+        controls.Release(c.key);
+        EXPECT_FALSE(keys.IsPressed(c.type)) << type;
+        controls.Hold(c.key);
+        EXPECT_TRUE(keys.IsPressed(c.type)) << type << ": a new press";
+    }
 }
 
 TEST(TouchInputDetectorTest, JoystickSnapsToItsLargerAxis) {
