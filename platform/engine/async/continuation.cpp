@@ -1,9 +1,10 @@
 #include "platform/engine/async/continuation.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
-#include <spdlog/spdlog.h>
+#include "platform/engine/log/platform_log.h"
 
 namespace engine::detail {
 
@@ -47,9 +48,10 @@ void Continuation::Run() noexcept {
     try {
         callback();
     } catch (const std::exception& e) {
-        spdlog::error("A task completion callback threw: {}", e.what());
+        // Into the game's own log (file and test captures), where a maintainer will look.
+        PlatformLog::Exception(std::string("A task completion callback threw: ") + e.what());
     } catch (...) {
-        spdlog::error("A task completion callback threw an unknown exception");
+        PlatformLog::Exception("A task completion callback threw an unknown exception");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/async/task.h"
+#include "platform/engine/log/log_capture.h"
 
 namespace engine {
 namespace {
@@ -160,7 +161,8 @@ TEST(TaskTest, APromiseCompletesOnlyOnce) {
     }
 }
 
-TEST(TaskTest, ACallbackThatThrowsDoesNotStopTheOtherWaiters) {
+TEST(TaskTest, ACallbackThatThrowsDoesNotStopTheOtherWaitersAndIsLoggedOnce) {
+    LogCapture capture;
     Log log;
     Promise<int> input;
     input.GetTask().OnComplete([] { throw std::runtime_error("bad callback"); });
@@ -168,6 +170,8 @@ TEST(TaskTest, ACallbackThatThrowsDoesNotStopTheOtherWaiters) {
 
     EXPECT_NO_THROW(input.SetResult(1));
     EXPECT_EQ(task.Result(), 2);
+    EXPECT_EQ(capture.Count(LogKind::Exception), 1U);
+    EXPECT_TRUE(capture.Contains(LogKind::Exception, "bad callback"));
 }
 
 TEST(TaskTest, FramesAreFreedOnceFinished) {
