@@ -277,7 +277,11 @@ fs::path MoveAside(const fs::path& file) {
     const std::string stamp = ".broken-" + TimeStamp();
     fs::path target = WithSuffix(file, stamp);
     std::error_code error;
-    for (int n = 1; fs::exists(target, error) || fs::exists(WithSuffix(target, "-wal"), error); ++n) {
+    const auto taken = [&error](const fs::path& name) {
+        return fs::exists(name, error) || fs::exists(WithSuffix(name, "-wal"), error) ||
+               fs::exists(WithSuffix(name, "-shm"), error);
+    };
+    for (int n = 1; taken(target); ++n) {
         target = WithSuffix(file, stamp + "-" + std::to_string(n));
     }
     for (const char* companion : {"-wal", "-shm"}) {
