@@ -1,6 +1,7 @@
 #include "framework/core/audio_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/async/clock.h"
@@ -184,12 +187,16 @@ TEST_F(AudioManagerTest, PlayingBeforeInitialisationIsIgnored) {
 TEST_F(AudioManagerTest, VolumeChangesSaveOnlyWhenTheyAreRealChanges) {
     auto audio = Make(memory);
     Initialize(*audio);
-    audio->SetMusicVolume(1.0f + 1e-8f);
     audio->SetSoundVolume(1.0f);
     EXPECT_EQ(memory->WriteCount(), 0);
-    audio->SetMusicVolume(0.0f);
-    audio->SetMusicVolume(0.0f);
+    audio->SetMusicVolume(0.5f);
     EXPECT_EQ(memory->WriteCount(), 1);
+    // A slider lands on nearly the same value: the next float up is no change.
+    audio->SetMusicVolume(std::nextafter(0.5f, 1.0f));
+    EXPECT_EQ(memory->WriteCount(), 1);
+    audio->SetMusicVolume(0.0f);
+    audio->SetMusicVolume(0.0f);
+    EXPECT_EQ(memory->WriteCount(), 2);
     EXPECT_EQ(memory->GetString("brenvik_audio", ""),
               R"({"music_enabled":true,"sound_enabled":true,"music_volume":0.0,"sound_volume":1.0})");
     EXPECT_EQ(player.MusicSource().Volume(), 0.0f);
