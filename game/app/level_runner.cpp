@@ -435,9 +435,9 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
         settings.HeroSkeleton = art->hero;
         settings.BombSkeleton = art->bomb;
         settings.MonsterSkeleton = art->monsters;
-        if (drawn) {
-            settings.BossSkeletons = BossRenderer::LoadSkeletonAsset;
-        }
+        // Always, drawn or not: a boss's attack, hit and summon last as long as their animations,
+        // so without them a headless fight would not be the fight a player meets.
+        settings.BossSkeletons = BossRenderer::LoadSkeletonAsset;
         settings.Autoplay = options.autoplay;
         settings.Input = std::make_shared<MultipleInputDetector>(
             std::vector<std::shared_ptr<IInputDetector>>{keyboard, abilityKeys, gamepad});
