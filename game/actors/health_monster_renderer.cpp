@@ -59,6 +59,11 @@ void HealthMonsterRenderer::SetHealth(int32_t health) {
     _tweenTarget->Runner().Play(_pop);
 }
 
+void HealthMonsterRenderer::Reset() {
+    _health = 0;
+    Hide();
+}
+
 bool HealthMonsterRenderer::IsShown() const {
     return _label->IsActiveSelf() && _label->LocalScale().x > 0.0f;
 }

@@ -34,6 +34,9 @@ class HealthMonsterRenderer : public engine::Behaviour {
 
     /// The new health; pops the number when it fell and is still above 0, else hides it.
     void SetHealth(int32_t health);
+    /// Hides the number and forgets the health it knew, for a monster starting a new life: a
+    /// pooled monster would otherwise compare its first health with its last life's.
+    void Reset();
 
     /// Whether the number is showing, and what it says.
     bool IsShown() const;

@@ -177,6 +177,9 @@ void Monster::Begin() {
         component->SetTimeMultiplier(1.0f);
     }
     _movementSpeed = level.ConfigManager().MonsterMovementSpeed();
+    if (_healthRenderer != nullptr) {
+        _healthRenderer->Reset();
+    }
     SetHealth(_config != nullptr ? _config->Health() : 0);
     const engine::Vec2 at = Position();
     _body.Attach(level.EntityManager().Physics(), at, _trigger, _trigger);

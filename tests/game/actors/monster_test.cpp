@@ -54,6 +54,19 @@ TEST_F(MonsterTest, EachBombCostsOneHeartHoweverManyOfItsFlamesTouch) {
     EXPECT_EQ(world.Live<MonsterDie>()[0]->GetNode().LocalPosition().x, 1.5f);
 }
 
+TEST_F(MonsterTest, AMonsterBackFromThePoolStartsWithNoHeartsShown) {
+    // Killed with hearts left, as the level's teardown kills it; its next life has fewer.
+    Monster& first = StillMonster(3, {1.0f, 1.0f});
+    first.Kill();
+    world.Run(monstertest::kStep);
+    Monster& second = StillMonster(1, {2.0f, 2.0f});
+    ASSERT_EQ(&second, &first) << "the same object, reused";
+
+    EXPECT_FALSE(second.HealthRenderer()->IsShown());
+    world.Run(0.3f);  // a pop would have grown in by now
+    EXPECT_FALSE(second.HealthRenderer()->IsShown());
+}
+
 TEST_F(MonsterTest, APacmanSwallowsAFreshBombAndFreesItsTileOthersOnlyBumpIntoIt) {
     struct Case {
         MonsterSkin skin;
