@@ -74,7 +74,8 @@ int RunGame(const game::CommandLineOptions& options) {
         // Same seed, same game: every path draws from the shared random source.
         engine::SeedSharedRandom(*options.seed);
     }
-    engine::App app(engine::AppOptions{.headless = options.headless});
+    engine::App app(
+        engine::AppOptions{.headless = options.headless, .drawWhenHeadless = options.screenshot.has_value()});
 
     // Start-up proper: saved data in the data folder, then the splash screen, which starts the
     // framework and every service and then fades over to the menu.

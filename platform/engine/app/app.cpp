@@ -183,9 +183,11 @@ void App::RunFrame() {
         RunHooks(dt);
     }
 
-    _renderer->BeginFrame();
-    Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
-    Guarded("presenting", [&] { _renderer->EndFrame(); });
+    if (!_options.headless || _options.drawWhenHeadless) {
+        _renderer->BeginFrame();
+        Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
+        Guarded("presenting", [&] { _renderer->EndFrame(); });
+    }
     ++_frameCount;
 }
 

@@ -41,6 +41,10 @@ struct AppOptions {
     double maxFrameSeconds = 0.1;
     /// Frames per second Run() aims at with a window; 0 runs unlimited.
     int targetFrameRate = 60;
+    /// Whether a headless frame is drawn (into the off-screen surface screenshots read). Painting a
+    /// frame costs far more than simulating one, so a headless run that shows nobody anything and
+    /// takes no screenshot turns it off and runs many times faster.
+    bool drawWhenHeadless = true;
 };
 
 /// Names a frame hook for removal.

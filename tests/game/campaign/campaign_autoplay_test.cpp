@@ -72,7 +72,7 @@ class CampaignAutoplayTest : public ::testing::TestWithParam<int32_t> {
         options.maxSeconds = maxSeconds;
         options.report = _report;
         {
-            engine::App app(engine::AppOptions{.headless = true});
+            engine::App app(engine::AppOptions{.headless = true, .drawWhenHeadless = false});
             EXPECT_EQ(LevelRunner::Run(app, options), 0);
         }
         std::ifstream in(_report);

@@ -66,6 +66,18 @@ TEST_F(AppTest, OneFrameRunsItsStepsInOrder) {
                         "persistent draw"}));
 }
 
+TEST(UndrawnAppTest, AHeadlessAppThatDrawsNothingStillRunsEveryFrameStep) {
+    App app(AppOptions{.headless = true, .drawWhenHeadless = false});
+    Log log;
+    app.Scenes().Register("Probe",
+                          [&](Scene& scene) { scene.CreateNode().AddBehaviour<Step>(log, "scene"); });
+    app.Scenes().LoadScene("Probe");
+    app.RunFrames(3);
+    EXPECT_EQ(log, (Log{"scene", "scene", "scene"}));
+    EXPECT_EQ(app.FrameCount(), 3U);
+    EXPECT_DOUBLE_EQ(app.SimulatedSeconds(), 3.0 / 60.0);
+}
+
 TEST_F(AppTest, HeadlessFramesAdvanceExactlyOneSixtiethOfASecond) {
     std::vector<float> frameTimes;
     app.AddFrameHook([&](float dt) { frameTimes.push_back(dt); });
