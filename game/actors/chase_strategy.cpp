@@ -17,7 +17,10 @@ float ManhattanDistance(Vec2Int tile, engine::Vec2 to) {
 
 ChaseStrategy::ChaseStrategy(ICharacterManager& characterManager, IMapManager& mapManager,
                              IRandomManager& randomManager)
-    : _characterManager(characterManager), _mapManager(mapManager), _randomManager(randomManager) {
+    : _characterManager(characterManager),
+      _mapManager(mapManager),
+      _randomManager(randomManager),
+      _fallbackStrategy(mapManager, randomManager) {
     _candidates.reserve(4);
 }
 
@@ -33,15 +36,16 @@ bool ChaseStrategy::CanChase(engine::Vec2 position) const {
 void ChaseStrategy::Process(IMonster& monster, float delta) {
     const engine::Vec2 p = monster.Position();
     if (!CanChase(p)) {
-        if (_fallbackStrategy == nullptr) {
-            _fallbackStrategy = std::make_unique<BounceStrategy>(_mapManager, _randomManager);
+        if (!_wandering) {
+            _fallbackStrategy.Restart(_mapManager, _randomManager);
+            _wandering = true;
         }
-        _fallbackStrategy->Process(monster, delta);
+        _fallbackStrategy.Process(monster, delta);
         return;
     }
 
     _targetPosition.reset();
-    _fallbackStrategy.reset();
+    _wandering = false;
     PathUtils::FindSurroundPositions(p, _candidates);
     const engine::Vec2 hero = _characterManager.Position();
     // The closest open tile; on a tie the earlier one in the neighbour order wins.

@@ -1,10 +1,10 @@
 // Chasing: while a vulnerable hero (neither invincible nor stunned) is within two tiles (Manhattan
 // distance), the monster steps towards the open neighbouring tile closest to it, deciding again on
 // every step; otherwise it wanders with a bounce strategy of its own, started afresh each time the
-// chase stops.
+// chase stops. That bounce strategy is kept and restarted rather than made anew, so switching
+// between chasing and wandering allocates nothing.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,7 +30,7 @@ class ChaseStrategy : public IBehaviorStrategy {
     void Process(IMonster& monster, float delta) override;
 
     /// The wandering that runs while the hero is out of reach; null while chasing.
-    const BounceStrategy* FallbackStrategy() const { return _fallbackStrategy.get(); }
+    const BounceStrategy* FallbackStrategy() const { return _wandering ? &_fallbackStrategy : nullptr; }
     /// The tile it chased towards on its last chasing step, or nothing.
     std::optional<engine::Vec2> TargetPosition() const { return _targetPosition; }
 
@@ -41,7 +41,8 @@ class ChaseStrategy : public IBehaviorStrategy {
     IMapManager& _mapManager;
     IRandomManager& _randomManager;
     float _maxDistance = kMaxDistance;
-    std::unique_ptr<BounceStrategy> _fallbackStrategy;
+    BounceStrategy _fallbackStrategy;
+    bool _wandering = false;
     std::optional<engine::Vec2> _targetPosition;
     engine::Vec2 _movingDirection;
     std::vector<SurroundPosition> _candidates;

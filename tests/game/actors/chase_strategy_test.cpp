@@ -96,6 +96,15 @@ TEST_F(ChaseStrategyTest, WandersWhileTheHeroIsOutOfReachOrCannotBeHurt) {
     strategy.Process(monster, 0.25f);
     EXPECT_EQ(strategy.FallbackStrategy(), nullptr);
 
+    // Wandering again starts afresh: it chooses a new way from where the chase left it instead of
+    // heading on for the tile it wandered towards before.
+    hero.invincible = true;
+    const std::size_t choices = random.intCalls.size();
+    strategy.Process(monster, 0.25f);
+    ASSERT_NE(strategy.FallbackStrategy(), nullptr);
+    EXPECT_EQ(random.intCalls.size(), choices + 1);
+    EXPECT_NE(strategy.FallbackStrategy()->TargetPosition(), (engine::Vec2{0.0f, 1.0f}));
+
     struct Case {
         const char* name;
         bool stunned, present;
