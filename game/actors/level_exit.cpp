@@ -1,5 +1,9 @@
 #include "game/actors/level_exit.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "game/actors/character.h"
 #include "game/actors/monster.h"
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
@@ -9,6 +13,47 @@
 #include "platform/engine/view/sprite_renderer.h"
 
 namespace game {
+
+/// The door's relay, which also keeps the relays of the heroes whose contact with the door has
+/// begun and not ended, in the order they came.
+class LevelExit::DoorTrigger final : public TriggerEntity {
+  public:
+    explicit DoorTrigger(engine::Node& node) : TriggerEntity(node) { _heroes.reserve(1); }
+
+    void OnTriggerBegin(const engine::Contact& contact) override {
+        const auto* other = dynamic_cast<const TriggerEntity*>(contact.otherOwner);
+        if (other != nullptr && other->Owner() != nullptr &&
+            other->Owner()->Class().IsA(EntityClass::Of<Character>())) {
+            _heroes.push_back(other);
+        }
+        TriggerEntity::OnTriggerBegin(contact);
+    }
+    void OnTriggerEnd(const engine::Contact& contact) override {
+        Forget(contact);
+        TriggerEntity::OnTriggerEnd(contact);
+    }
+    // The relay hands a solid outline's begin to OnTriggerBegin, so its end is forgotten as well.
+    void OnCollisionEnd(const engine::Contact& contact) override { Forget(contact); }
+
+    /// Relays each hero in the doorway as if it had just walked in.
+    void RelayHeroesInside() const {
+        // By index: a hero let out may end the level, and what that takes away changes the list.
+        for (std::size_t i = 0; i < _heroes.size(); ++i) {
+            _heroes[i]->Relay(*this);
+        }
+    }
+    void Clear() { _heroes.clear(); }
+
+  private:
+    void Forget(const engine::Contact& contact) {
+        const auto found = std::find(_heroes.begin(), _heroes.end(), contact.otherOwner);
+        if (found != _heroes.end()) {
+            _heroes.erase(found);
+        }
+    }
+
+    std::vector<const TriggerEntity*> _heroes;
+};
 
 LevelExit::LevelExit(engine::Node& node) : EntityBase(node) {}
 
@@ -23,7 +68,7 @@ EntityFactory LevelExit::Factory(const engine::ViewContext* view) {
 void LevelExit::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view) {
     const JsonReader& data = entityTemplate.Data();
     _body = ActorBody::FromTemplate(data, engine::BodyType::Static);
-    _trigger = &GetNode().AddBehaviour<TriggerEntity>();
+    _trigger = &GetNode().AddBehaviour<DoorTrigger>();
     _trigger->SetOwner(this);
     _openGate = &GetNode().CreateChild("Open");
     _closedGate = &GetNode().CreateChild("Closed");
@@ -44,6 +89,7 @@ void LevelExit::Assemble(const EntityTemplate& entityTemplate, const engine::Vie
 }
 
 void LevelExit::SetIsTriggered(bool triggered) {
+    const bool opening = triggered && !_triggered;
     _triggered = triggered;
     if (_openGate != nullptr) {
         _openGate->SetActive(triggered);
@@ -51,9 +97,13 @@ void LevelExit::SetIsTriggered(bool triggered) {
     if (_closedGate != nullptr) {
         _closedGate->SetActive(!triggered);
     }
+    if (opening && _trigger != nullptr) {
+        _trigger->RelayHeroesInside();
+    }
 }
 
 void LevelExit::Begin() {
+    _trigger->Clear();
     SetIsTriggered(false);
     const engine::Vec3 at = GetNode().LocalPosition();
     _body.Attach(LevelManager()->EntityManager().Physics(), {at.x, at.y}, _trigger, _trigger);
@@ -67,6 +117,7 @@ void LevelExit::Update(float /*delta*/) {
 
 void LevelExit::End() {
     _body.Detach();
+    _trigger->Clear();
 }
 
 }  // namespace game
