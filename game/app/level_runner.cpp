@@ -465,10 +465,11 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
         return runner->Report().frames > 0 && runner->Report().simulatedSeconds + kTimeTolerance >= seconds;
     };
     app.Run([&] {
-        const bool botDone = options.autoplay && app.IsHeadless() && runner->IsOver();
+        // Nobody can press R in a headless run, so it ends with its level, whoever played.
+        const bool headlessDone = app.IsHeadless() && runner->IsOver();
         const bool screenshotDue = options.screenshot && reached(options.atSeconds);
         const bool timeUp = options.maxSeconds && reached(*options.maxSeconds);
-        return !botDone && !screenshotDue && !timeUp;
+        return !headlessDone && !screenshotDue && !timeUp;
     });
 
     int exitCode = 0;

@@ -7,6 +7,7 @@
 // any more means the level (or the bot) needs work.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -43,16 +44,17 @@ const std::map<int32_t, uint32_t> kWinningSeeds = {
 /// that still has not ended by then is stuck.
 constexpr double kExtraSeconds = 40.0;
 
-class CampaignAutoplayTest : public ::testing::TestWithParam<int32_t> {
+/// Plays shipped levels headless, the way the command line does.
+class HeadlessLevelRun : public ::testing::Test {
   protected:
     void SetUp() override {
         // The game's own built assets, as the program finds them.
         engine::Assets::SetRoot(BOOMGRID_ASSET_DIR);
         // A fresh player: no saved progress and no shop boosters to pour into the level.
         engine::SetSharedPreferences(std::make_shared<engine::MemoryPreferences>());
+        // ctest runs every test in a process of its own; the process id keeps parallel runs apart.
         _report = fs::temp_directory_path() /
-                  ("boomgrid-campaign-autoplay-" + std::to_string(GetParam()) + "-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+                  ("boomgrid-campaign-autoplay-" + std::to_string(::getpid()) + ".json");
     }
 
     void TearDown() override {
@@ -63,10 +65,10 @@ class CampaignAutoplayTest : public ::testing::TestWithParam<int32_t> {
     }
 
     /// Plays `level` with `seed` the way the command line does and returns the run's report.
-    nlohmann::json Play(int32_t level, uint32_t seed, double maxSeconds) {
+    nlohmann::json Play(int32_t level, uint32_t seed, double maxSeconds, bool autoplay = true) {
         CommandLineOptions options;
         options.headless = true;
-        options.autoplay = true;
+        options.autoplay = autoplay;
         options.level = level;
         options.seed = seed;
         options.maxSeconds = maxSeconds;
@@ -85,6 +87,16 @@ class CampaignAutoplayTest : public ::testing::TestWithParam<int32_t> {
 
     fs::path _report;
 };
+
+class CampaignAutoplayTest : public HeadlessLevelRun, public ::testing::WithParamInterface<int32_t> {};
+
+// Nobody plays and nobody can press R: the run ends when the level's clock does, not at the limit.
+TEST_F(HeadlessLevelRun, ALevelNobodyPlaysEndsWithItsClock) {
+    const nlohmann::json report = Play(0, 1, 10000.0, false);
+    EXPECT_EQ(report.value("result", ""), "failed");
+    EXPECT_EQ(report.value("reason", ""), "TimeOut");
+    EXPECT_LT(report.value("simulated_seconds", 0.0), 1000.0);
+}
 
 TEST(CampaignAutoplaySeeds, EveryShippedLevelHasAWinningSeed) {
     engine::Assets::SetRoot(BOOMGRID_ASSET_DIR);
