@@ -103,9 +103,12 @@ void DefaultEntityManager::ProcessRemovals() {
     while (_removalHead < _toBeRemovedEntities.size() && _entityLocker <= 0) {
         Entity& entity = *_toBeRemovedEntities[_removalHead++];
         const EntityLock lock(_entityLocker);
-        _levelManager.PoolManager().Destroy(entity);
-        Unregister(entity);
+        // The entity is out of the picture while its end callbacks run, but its pool still counts
+        // it as handed out: an end callback that makes an entity of the same class gets another
+        // object, not this one with its list positions half taken down.
         entity.GetNode().SetActive(false);
+        Unregister(entity);
+        _levelManager.PoolManager().Destroy(entity);
     }
     if (_removalHead == _toBeRemovedEntities.size()) {
         // Everything queued is done: start over at the front, keeping the capacity.

@@ -113,6 +113,39 @@ TEST(DefaultEntityManagerTest, RemovalsAskedForByEndCallbacksFollowInRequestOrde
     EXPECT_TRUE(world.entities->Entities().empty());
 }
 
+// A dying entity leaving a successor of its own class behind (a block splitting, a monster
+// summoning its kind): the successor must be a different object, and both entities' list positions
+// must stay right, or later removals would take the wrong entries out.
+TEST(DefaultEntityManagerTest, AnEndCallbackMakingAnEntityOfItsOwnClassGetsAnotherObject) {
+    CoreWorld world;
+    world.Make("keeper");
+    HeavyCrate& dying = world.Make<HeavyCrate>("dying");
+    HeavyCrate* heir = nullptr;
+    dying.onEnd = [&] { heir = &world.Make<HeavyCrate>("heir"); };
+
+    EXPECT_TRUE(dying.Kill());
+    dying.onEnd = nullptr;
+
+    ASSERT_NE(heir, nullptr);
+    EXPECT_NE(heir, &dying);
+    EXPECT_THAT(Names(world.entities->Entities()), ElementsAre("keeper", "heir"));
+    EXPECT_THAT(Names(world.entities->FindEntities<Crate>().Items()), ElementsAre("keeper", "heir"));
+    EXPECT_THAT(Names(world.entities->FindEntities<HeavyCrate>().Items()), ElementsAre("heir"));
+    EXPECT_EQ(world.entities->UpdateComponents().size(), 2u);
+    EXPECT_EQ(heir->LevelManager(), &world.level);
+    EXPECT_TRUE(heir->GetNode().IsActiveSelf());
+    EXPECT_EQ(dying.LevelManager(), nullptr);
+    EXPECT_FALSE(dying.GetNode().IsActiveSelf());
+    EXPECT_THAT(Journal(), ElementsAre("keeper begin", "dying begin", "dying end", "heir begin"));
+
+    // The dying object went back to its pool after all; the heir's positions are right.
+    EXPECT_EQ(&world.Make<HeavyCrate>("reused"), &dying);
+    EXPECT_TRUE(heir->Kill());
+    EXPECT_THAT(Names(world.entities->Entities()), ElementsAre("keeper", "reused"));
+    EXPECT_THAT(Names(world.entities->FindEntities<HeavyCrate>().Items()), ElementsAre("reused"));
+    EXPECT_EQ(world.entities->UpdateComponents().size(), 2u);
+}
+
 TEST(DefaultEntityManagerTest, AnEntityKillingItselfAsItBeginsIsRemovedWhole) {
     CoreWorld world;
     world.Make("keeper");
