@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using testing::Recorder;
 
@@ -138,6 +140,62 @@ TEST_F(PhysicsContactsTest, StaticTriggerHearsTheHeroWalkThroughWithoutStoppingI
     EXPECT_GT(hero.Position().x, 3.9f);
     EXPECT_THAT(exitOwner.What(), ElementsAre("trigger begin", "trigger end"));
     EXPECT_THAT(heroOwner.What(), ElementsAre("trigger begin", "trigger end"));
+}
+
+// Contacts are reported only when one side is dynamic, which is why the hero and the monsters are
+// dynamic bodies. A kinematic body on an actor's layer, moved by velocity, is heard by dynamic
+// bodies, sensors or not, but passes the static blocks and triggers unheard (though their layers
+// would meet), and nothing stops it.
+TEST_F(PhysicsContactsTest, KinematicBodyMovedByVelocityIsHeardOnlyByDynamicBodies) {
+    using Make = std::function<PhysicsBody(PhysicsVec2, IContactOwner*)>;
+    struct Case {
+        const char* other;
+        Make make;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases{
+        {"static trigger", [&](PhysicsVec2 at, IContactOwner* owner) { return Trigger(at, owner); }, {}},
+        {"static block",
+         [&](PhysicsVec2 at, IContactOwner* owner) { return Block(at, "Default", owner); },
+         {}},
+        // A solid box on a layer the actor's layer collides with: pushed ahead all the way, so the
+        // contact never ends.
+        {"dynamic block",
+         [&](PhysicsVec2 at, IContactOwner* owner) {
+             PhysicsBody body = world.CreateBody({.type = BodyType::Dynamic, .position = at});
+             body.AddCollider({.shape = BoxShape{}, .layer = Layer("Default"), .owner = owner});
+             return body;
+         },
+         {"collision begin"}},
+        {"dynamic monster",
+         [&](PhysicsVec2 at, IContactOwner* owner) { return Monster(at, owner); },
+         {"trigger begin", "trigger end"}},
+    };
+    // One lane per case, far enough apart that nothing crosses lanes.
+    std::vector<Recorder> movers(cases.size());
+    std::vector<Recorder> others(cases.size());
+    std::vector<PhysicsBody> kinematic;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const float lane = 3.0f * static_cast<float>(i);
+        PhysicsBody body = world.CreateBody({.type = BodyType::Kinematic, .position = {0, lane}});
+        body.AddCollider(
+            {.shape = BoxShape{.size = {0.8f, 0.8f}}, .layer = Layer("Normal"), .owner = &movers[i]});
+        body.SetLinearVelocity({4, 0});
+        kinematic.push_back(body);
+        cases[i].make({2, lane}, &others[i]);
+    }
+
+    for (int step = 0; step < 60; ++step) {
+        world.Step(kStep);
+    }
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].other);
+        EXPECT_NEAR(kinematic[i].Position().x, 4.0f, 0.02f);
+        EXPECT_EQ(kinematic[i].Type(), BodyType::Kinematic);
+        EXPECT_THAT(movers[i].What(), ElementsAreArray(cases[i].heard));
+        EXPECT_THAT(others[i].What(), ElementsAreArray(cases[i].heard));
+    }
 }
 
 TEST_F(PhysicsContactsTest, CallsArriveAfterStepSoOwnersMayChangeTheWorld) {
