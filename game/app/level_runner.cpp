@@ -39,6 +39,7 @@
 #include "game/actors/monster_trigger_effects.h"
 #include "game/actors/multiple_input_detector.h"
 #include "game/app/command_line.h"
+#include "game/app/level_backdrop.h"
 #include "game/app/level_runner_hud.h"
 #include "game/app/service_utils.h"
 #include "game/level/activity.h"
@@ -134,6 +135,12 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
     engine::Scene& scene = GetScene();
     _renderLayer = &scene.CreateNode("RenderLayer");
     const engine::ViewContext* view = _settings.View;
+    if (view != nullptr && _settings.Level >= 0 &&
+        static_cast<size_t>(_settings.Level) < _settings.Levels.size() &&
+        _settings.Levels[static_cast<size_t>(_settings.Level)] != nullptr) {
+        scene.CreateNode("Backdrop")
+            .AddBehaviour<LevelBackdrop>(*view, _settings.Levels[static_cast<size_t>(_settings.Level)]->Bg());
+    }
     std::shared_ptr<brenvik::IAudioManager> audio = _settings.Services.AudioManager;
 
     // Every entity class of a level, with its pictures when there is a view.

@@ -1,0 +1,37 @@
+#include "game/app/level_backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/view/sprite_renderer.h"
+#include "tests/platform/engine/view/view_fixture.h"
+
+namespace game {
+namespace {
+
+using LevelBackdropTest = engine::ViewTest;
+
+TEST_F(LevelBackdropTest, FillsTheScreenWhereverTheCameraIsAndStaysBehindTheLevel) {
+    scene->CreateNode("Backdrop").AddBehaviour<LevelBackdrop>(*view, "Test/solid");
+    engine::Node& floor = scene->CreateNode("Floor");
+    floor.AddBehaviour<engine::SpriteRenderer>(*view, "quad");
+    for (engine::Vec2 center : {engine::Vec2{0.0f, 0.0f}, engine::Vec2{37.0f, -5.0f}}) {
+        renderer->Camera().SetCenter(center);
+        floor.SetLocalPosition(center.x, center.y, 10.0f);
+        Paint();
+        // The picture covers every edge of the screen, stretched evenly.
+        for (engine::Vec2 pixel : {engine::Vec2{1.0f, 1.0f}, engine::Vec2{1278.0f, 1.0f},
+                                   engine::Vec2{1.0f, 718.0f}, engine::Vec2{1278.0f, 718.0f}}) {
+            EXPECT_EQ(Letter(PixelAt(pixel)), 'Y') << center.x << ": " << pixel.x << ", " << pixel.y;
+        }
+        EXPECT_EQ(QuartersAt(center), "RGBW") << "the floor in front of it";
+    }
+}
+
+TEST_F(LevelBackdropTest, AnEmptyOrUnknownPictureDrawsNothing) {
+    scene->CreateNode("None").AddBehaviour<LevelBackdrop>(*view, "");
+    scene->CreateNode("Typo").AddBehaviour<LevelBackdrop>(*view, "Test/not-there");
+    EXPECT_TRUE(Queue().Ordered(engine::DrawLayer::World).empty());
+}
+
+}  // namespace
+}  // namespace game
