@@ -477,11 +477,13 @@ void FireSpirit(ArtWriter& w, SkeletonBuilder& all, const std::string& name, con
 
 void BombMonster(ArtWriter& w, SkeletonBuilder& all) {
     Rig r{"Bomb"};
-    const Color c = Hex("#3d2f3a");
+    // Red, with a yellow warning band: at a glance it must not pass for a planted bomb, which is
+    // dark blue-grey.
+    const Color c = Hex("#8e1f2a");
     {
         SvgDocument d(0.6875, 0.6875);
-        d.Add(Circle(22, 23, 19, d.Radial(Hex("#8a5a6a"), c.Dark(0.3), 0.36, 0.3, 0.78), c));
-        d.Add(Line("M8 30 Q22 40 36 30", Hex("#c0392b"), 2.6, 0.9));
+        d.Add(Circle(22, 23, 19, d.Radial(Hex("#f0606a"), c.Dark(0.2), 0.36, 0.3, 0.78), c.Dark(0.4)));
+        d.Add(Line("M8 30 Q22 40 36 30", Hex("#ffd23f"), 3.2, 0.95));
         d.Add(Shine(14, 14, 5, 3, -35, 0.45));
         Put(w, M(r, "body"), std::move(d), "The walking bomb's body");
     }
