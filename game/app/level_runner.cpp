@@ -50,6 +50,7 @@
 #include "game/level/entity_template.h"
 #include "game/level/state_manager.h"
 #include "game/level/trigger_entity.h"
+#include "game/level/viewport_handler.h"
 #include "platform/engine/animation/skeleton_data.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/assets/assets.h"
@@ -74,8 +75,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSceneName = "LevelRunner";
-// The level is seen at 64 screen pixels per tile, like the tiles are drawn: 720 / 2 / 64.
-constexpr float kCameraHalfHeight = 5.625f;
 // Screenshot and time limits compare against a sum of frame times; this absorbs its rounding.
 constexpr double kTimeTolerance = 1e-9;
 
@@ -187,6 +186,7 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
     levelSettings.EntityCreator = _creator;
     levelSettings.RenderLayer = _renderLayer;
     levelSettings.CameraController = _settings.Camera;
+    levelSettings.Viewport = _settings.Viewport;
     levelSettings.PhysicsLayers =
         engine::PhysicsLayers::LoadFile(engine::Assets::Resolve("Configs/physics_layers", {".json"}));
     levelSettings.Services = _settings.Services;
@@ -408,8 +408,9 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
     const bool drawn = !app.IsHeadless() || options.screenshot.has_value();
     auto art = std::make_shared<RunArt>();
     engine::CameraController camera;
-    camera.SetOrthographicHalfHeight(kCameraHalfHeight);
     camera.SetAspect(1280.0f / 720.0f);
+    // Authored as 20 tiles across the width: 64 screen pixels per tile, as the tiles are drawn.
+    const ViewportHandler viewport = ViewportHandler::LoadAsset(camera);
     if (drawn) {
         SDL_Renderer* renderer = app.GetRenderer().Native();
         art->sprites.LoadFolder(renderer, engine::Assets::Root() / "Atlases");
@@ -437,6 +438,7 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
         settings.Config = config;
         settings.Services = levelServices;
         settings.Camera = &camera;
+        settings.Viewport = &viewport;
         settings.View = art->view.get();
         settings.Tweens = drawn ? &engine::TweenDriver::Install(app).Runner() : nullptr;
         settings.HeroSkeleton = art->hero;

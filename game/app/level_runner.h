@@ -51,6 +51,8 @@ class LevelRunner : public engine::Behaviour {
         LevelServices Services;
         /// The scene's camera controller (owned by the caller).
         engine::CameraController* Camera = nullptr;
+        /// The viewport handler `Camera` was fitted with (owned by the caller); null: none.
+        const ViewportHandler* Viewport = nullptr;
         /// Null: nothing is drawn (headless runs, tests, benchmarks).
         const engine::ViewContext* View = nullptr;
         engine::TweenRunner* Tweens = nullptr;

@@ -52,6 +52,7 @@ LevelAssembly::Level LevelAssembly::Assemble(Inputs inputs) {
     // 1. Services, camera and controller.
     Level level;
     level.Services = inputs.Services ? *inputs.Services : LevelServices::Resolve();
+    level.Viewport = inputs.Viewport;
     level.Camera = std::make_shared<FollowCamera>(*inputs.CameraController);
     level.Controller = inputs.MakeController ? inputs.MakeController(level.Services, *inputs.ConfigManager)
                                              : std::make_shared<NullController>();

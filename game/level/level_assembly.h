@@ -1,7 +1,8 @@
 // Builds the managers of one level in their fixed order, so that every manager made later may use
 // the earlier ones from its constructor:
 //   1. the services the level uses (audio, level, shop boosters, hero and bomb skins) from the
-//      service registry; the follow camera on the scene's camera controller; the hero's controller;
+//      service registry; the viewport handler the main camera was fitted with; the follow camera on
+//      the scene's camera controller; the hero's controller;
 //   2. the level manager with, in this order, the configuration, a random manager, a schedule
 //      manager, a pool manager over the entity creator and an entity manager over the render layer;
 //   3. the stages of every simulation step: the hero's CharacterActivity, then the UpdateActivity;
@@ -34,6 +35,7 @@ class ILevelService;
 class IMapManager;
 class IMonsterManager;
 class IShopBoosterManager;
+class ViewportHandler;
 
 /// The services a level uses, resolved once when it is assembled.
 struct LevelServices {
@@ -69,6 +71,10 @@ class LevelAssembly {
         engine::Node* RenderLayer = nullptr;
         /// The scene's camera controller.
         engine::CameraController* CameraController = nullptr;
+        /// The viewport handler of the main camera: it has set the controller's half-height, which
+        /// the follow camera's boundary is worked out from. Null: the controller keeps the
+        /// half-height it was given.
+        const ViewportHandler* Viewport = nullptr;
         /// The collision layers of the level's physics world.
         std::optional<engine::PhysicsLayers> PhysicsLayers;
         /// The services; when left unset they are resolved from the registry.
@@ -82,6 +88,8 @@ class LevelAssembly {
 
     struct Level {
         LevelServices Services;
+        /// The one of the inputs (owned by the caller), or null.
+        const ViewportHandler* Viewport = nullptr;
         std::shared_ptr<FollowCamera> Camera;
         std::shared_ptr<IController> Controller;
         std::shared_ptr<DefaultLevelManager> LevelManager;

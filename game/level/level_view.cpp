@@ -84,6 +84,7 @@ void LevelView::Initialize() {
     inputs.EntityCreator = _settings.EntityCreator;
     inputs.RenderLayer = _settings.RenderLayer;
     inputs.CameraController = _settings.CameraController;
+    inputs.Viewport = _settings.Viewport;
     inputs.PhysicsLayers = _settings.PhysicsLayers;
     inputs.Services = _settings.Services;
     inputs.MakeController = [this](const LevelServices& services, IConfigManager& config) {

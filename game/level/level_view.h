@@ -78,6 +78,8 @@ class LevelView : public engine::Behaviour {
         /// The node that holds all entities.
         engine::Node* RenderLayer = nullptr;
         engine::CameraController* CameraController = nullptr;
+        /// The main camera's viewport handler (see LevelAssembly::Inputs); null: none.
+        const ViewportHandler* Viewport = nullptr;
         std::optional<engine::PhysicsLayers> PhysicsLayers;
         /// Unset: resolved from the service registry.
         std::optional<LevelServices> Services;
@@ -138,6 +140,8 @@ class LevelView : public engine::Behaviour {
     void SetInputDetector(std::shared_ptr<IInputDetector> detector);
     /// The hero's controller.
     const std::shared_ptr<IController>& Controller() const { return _assembled.Controller; }
+    /// The main camera's viewport handler, or null when the view was given none.
+    const ViewportHandler* Viewport() const { return _assembled.Viewport; }
     brenvik::IObserverManager<LevelObserver>& ObserverManager() { return _observers; }
 
   private:

@@ -2,8 +2,30 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+
+#include "game/level/json_reader.h"
 
 namespace game {
+namespace {
+
+ViewportHandler Read(engine::CameraController& camera, const JsonReader& asset) {
+    const JsonReader viewport = asset.Object("viewport");
+    const float unitsSize = viewport.Float("unitsSize");
+    if (!(unitsSize > 0.0f)) {
+        viewport.Fail("unitsSize", "must be greater than 0");
+    }
+    const std::string constraint = viewport.String("constraint");
+    if (constraint == "Landscape") {
+        return {camera, unitsSize, ViewportHandler::Constraint::Landscape};
+    }
+    if (constraint == "Portrait") {
+        return {camera, unitsSize, ViewportHandler::Constraint::Portrait};
+    }
+    viewport.Fail("constraint", "must be \"Landscape\" or \"Portrait\"");
+}
+
+}  // namespace
 
 ViewportHandler::ViewportHandler(engine::CameraController& camera, float unitsSize, Constraint constraint)
     : _unitsSize(unitsSize), _constraint(constraint) {
@@ -31,6 +53,15 @@ ViewportHandler::ViewportHandler(engine::CameraController& camera, float unitsSi
     _bottomLeft = {left, bottom};
     _bottomCenter = {center.x, bottom};
     _bottomRight = {right, bottom};
+}
+
+ViewportHandler ViewportHandler::LoadAsset(engine::CameraController& camera, std::string_view assetPath) {
+    return Read(camera, JsonReader::LoadAsset(assetPath));
+}
+
+ViewportHandler ViewportHandler::Parse(engine::CameraController& camera, std::string_view text,
+                                       std::string source) {
+    return Read(camera, JsonReader::Parse(text, std::move(source)));
 }
 
 }  // namespace game

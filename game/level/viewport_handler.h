@@ -1,9 +1,12 @@
 // Fits the world view to the screen: sets the camera's half-height from an authored number of
 // world units across the screen's long or short side, and works out the visible size and nine
-// anchor points around the camera (for placing things at the screen's edges).
+// anchor points around the camera (for placing things at the screen's edges). The main camera's
+// values are authored in assets/Configs/main_camera.json.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "platform/engine/camera/camera_controller.h"
 #include "platform/engine/camera/camera_types.h"
@@ -22,6 +25,15 @@ class ViewportHandler {
     /// unitsSize / aspect / 2 (Landscape) and computes the size and anchors around the camera's
     /// position now. std::invalid_argument "unitsSize" unless it is positive and finite.
     ViewportHandler(engine::CameraController& camera, float unitsSize, Constraint constraint);
+
+    static constexpr std::string_view kAssetPath = "Configs/main_camera";
+    /// Fits `camera` (its aspect already set) with the values authored in the asset's "viewport"
+    /// object: "unitsSize", a number greater than 0, and "constraint", "Landscape" or "Portrait".
+    /// std::runtime_error naming the asset and the field when one is missing or wrong.
+    static ViewportHandler LoadAsset(engine::CameraController& camera,
+                                     std::string_view assetPath = kAssetPath);
+    /// The same from the text of such an asset; `source` names it in errors.
+    static ViewportHandler Parse(engine::CameraController& camera, std::string_view text, std::string source);
 
     float UnitsSize() const { return _unitsSize; }
     Constraint GetConstraint() const { return _constraint; }

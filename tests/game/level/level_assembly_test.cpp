@@ -5,6 +5,7 @@
 
 #include "game/actors/character.h"
 #include "game/level/map_manager.h"
+#include "game/level/viewport_handler.h"
 #include "level_core_world.h"
 
 namespace game::coretest {
@@ -30,6 +31,8 @@ TEST(LevelAssemblyTest, EveryStepMovesTheHeroBeforeAnyEntityUpdates) {
     inputs.EntityCreator = creator;
     inputs.RenderLayer = &layer;
     inputs.CameraController = &cameraController;
+    const ViewportHandler viewport(cameraController, 20.0f, ViewportHandler::Constraint::Landscape);
+    inputs.Viewport = &viewport;
     inputs.PhysicsLayers = GameLayers();
     inputs.Services = LevelServices{};
     inputs.MakeController = [&notes](const LevelServices&, IConfigManager&) {
@@ -40,6 +43,7 @@ TEST(LevelAssemblyTest, EveryStepMovesTheHeroBeforeAnyEntityUpdates) {
     };
     const LevelAssembly::Level assembled = LevelAssembly::Assemble(std::move(inputs));
     DefaultLevelManager& level = *assembled.LevelManager;
+    EXPECT_EQ(assembled.Viewport, &viewport);
 
     ParseUtils::CreateEntity<Crate>(level).onUpdate = [&notes](float) { notes.push_back("update"); };
     level.ProcessUpdate(0.02f);
