@@ -4,7 +4,11 @@
 
 namespace game {
 
-BombTouchComponent::BombTouchComponent(engine::Node& node) : EntityComponent(node) {}
+BombTouchComponent::BombTouchComponent(engine::Node& node) : EntityComponent(node) {
+    // The hero and the monsters are smaller than a tile, so they overlap at most four bombs (a 2 x 2
+    // block of them): with room for four from the start their set never grows in play.
+    _touchingNewBombs.reserve(4);
+}
 
 void BombTouchComponent::AddTouchingNewBomb(const Bomb& bomb) {
     if (std::find(_touchingNewBombs.begin(), _touchingNewBombs.end(), &bomb) == _touchingNewBombs.end()) {
