@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "game/services/audio.h"
 #include "tests/game/actors/hero_world.h"
 
@@ -86,6 +89,34 @@ TEST_F(DefaultCharacterManagerTest, HitsWhileStunnedOrInvincibleCostNothing) {
     EXPECT_EQ(hero.ScheduleKeys().size(), 1u) << "only the new stun's timer is pending";
 }
 
+TEST_F(DefaultCharacterManagerTest, ASecondProtectionRestartsItsTimeInsteadOfEndingWithTheFirst) {
+    Character& hero = world.PushHero(3, 3);
+    struct Case {
+        const char* name;
+        std::function<bool()> enable;
+        std::function<bool()> active;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"shield", [this] { return world.manager->EnableShield(2.0f); },
+         [this] { return world.manager->IsShieldActive(); }, 2.0f},
+        {"invincibility", [this] { return world.manager->EnableInvincible(2.0f); },
+         [this] { return world.manager->IsInvincible(); }, 2.0f},
+        {"stun", [this] { return world.manager->Stun(); }, [this] { return world.manager->IsStunning(); },
+         Character::kStunSeconds},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.enable()) << c.name;
+        world.Run(0.6f * c.seconds);
+        ASSERT_TRUE(c.enable()) << c.name;
+        world.Run(0.6f * c.seconds);  // past the first one's end
+        EXPECT_TRUE(c.active()) << c.name;
+        world.Run(0.5f * c.seconds);  // past the second one's
+        EXPECT_FALSE(c.active()) << c.name;
+    }
+    EXPECT_TRUE(hero.ScheduleKeys().empty()) << "no timer is left behind";
+}
+
 TEST_F(DefaultCharacterManagerTest, AStunEndsStandingStillFacingDown) {
     Character& hero = world.PushHero(3, 3);
     world.controller->direction = {1.0f, 0.0f};
@@ -157,7 +188,12 @@ TEST_F(DefaultCharacterManagerTest, StatisticsFollowTheStacksAndTheCurseButBombs
         EXPECT_EQ(world.manager->GetStats(CharacterStats::MaxBombCount), c.bombs);
         EXPECT_EQ(world.manager->GetStats(CharacterStats::Speed), c.speed);
     }
-    EXPECT_THROW(world.manager->GetStats(static_cast<CharacterStats>(3)), std::invalid_argument);
+    try {
+        world.manager->GetStats(static_cast<CharacterStats>(3));
+        ADD_FAILURE() << "an unknown statistic was read";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Invalid stats");
+    }
 
     world.boosters->skull = BoosterType::Exhausted;
     world.PushHero(2, 2);

@@ -132,6 +132,39 @@ TEST(DefaultMonsterManagerTest, BossesTakeTheirBehaviourFromThePluggedInFactory)
     EXPECT_EQ(asked, std::vector<MonsterSkin>{MonsterSkin::BossIce});
 }
 
+TEST(SpawnStrategyTest, EachSpawnerMakesItsKindWhereItStandsAtItsInterval) {
+    struct Case {
+        MonsterSkin spawner;
+        MonsterSkin spawned;
+        float interval;
+    };
+    for (const Case& c : {Case{MonsterSkin::OrangeJelly, MonsterSkin::MushRoom, 8.0f},
+                          Case{MonsterSkin::Penguin, MonsterSkin::Snow, 20.0f}}) {
+        // Boxed in by hard blocks, so neither it nor its spawns can go anywhere.
+        MonsterWorld world;
+        for (const auto& [x, y] : {std::pair{1, 2}, {3, 2}, {2, 1}, {2, 3}}) {
+            world.MapBlock(x, y, false);
+        }
+        world.AddMonster(c.spawner, {2.0f, 2.0f});
+        const auto spawns = [&world, &c] {
+            int count = 0;
+            for (Monster* monster : world.Live<Monster>()) {
+                const bool here = monster->Position() == engine::Vec2{2.0f, 2.0f};
+                count += monster->Config()->Skin() == c.spawned && here ? 1 : 0;
+            }
+            return count;
+        };
+        const auto name = *brenvik::EnumNameOf(c.spawner);
+
+        world.Run(c.interval - 0.1f);
+        EXPECT_EQ(spawns(), 0) << name;
+        world.Run(0.2f);
+        EXPECT_EQ(spawns(), 1) << name;
+        world.Run(c.interval);
+        EXPECT_EQ(spawns(), 2) << name;
+    }
+}
+
 TEST(SpawnStrategyTest, AFrozenSpawnerSpawnsAsMuchLaterAsItWasFrozen) {
     // One OrangeJelly boxed in (so it stays put), one frozen by a clock for 5 s.
     MonsterWorld world;
