@@ -14,12 +14,39 @@ void TweenRunner::Add(std::shared_ptr<Tween> tween) {
     _tweens.push_back(std::move(tween));
 }
 
+// The tweens as they were when a walk began, in a buffer of the runner's own for this nesting
+// depth; leaving the walk (also by an exception) empties the buffer, keeping its room.
+class TweenRunner::Snapshot {
+  public:
+    explicit Snapshot(TweenRunner& runner) : _runner(runner) {
+        if (_runner._snapshots.size() <= _runner._depth) {
+            _runner._snapshots.emplace_back();
+        }
+        _tweens = &_runner._snapshots[_runner._depth++];
+        _tweens->assign(_runner._tweens.begin(), _runner._tweens.end());
+    }
+    ~Snapshot() {
+        _tweens->clear();
+        --_runner._depth;
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    const std::vector<std::shared_ptr<Tween>>& Tweens() const { return *_tweens; }
+
+  private:
+    TweenRunner& _runner;
+    std::vector<std::shared_ptr<Tween>>* _tweens;
+};
+
 void TweenRunner::Advance(float dt) {
     // Callbacks may start, stop or kill tweens while we walk: walk a copy, so tweens started now
     // wait for the next frame and stopped ones are simply skipped.
-    const std::vector<std::shared_ptr<Tween>> snapshot = _tweens;
-    for (const std::shared_ptr<Tween>& tween : snapshot) {
-        tween->Advance(dt);
+    {
+        const Snapshot snapshot(*this);
+        for (const std::shared_ptr<Tween>& tween : snapshot.Tweens()) {
+            tween->Advance(dt);
+        }
     }
     DropFinished();
 }
@@ -28,19 +55,23 @@ void TweenRunner::KillTarget(TweenTargetId id, bool complete) {
     if (id == nullptr) {
         return;
     }
-    const std::vector<std::shared_ptr<Tween>> snapshot = _tweens;
-    for (const std::shared_ptr<Tween>& tween : snapshot) {
-        if (tween->AffectsTarget(id)) {
-            tween->Stop(complete);
+    {
+        const Snapshot snapshot(*this);
+        for (const std::shared_ptr<Tween>& tween : snapshot.Tweens()) {
+            if (tween->AffectsTarget(id)) {
+                tween->Stop(complete);
+            }
         }
     }
     DropFinished();
 }
 
 void TweenRunner::KillAll(bool complete) {
-    const std::vector<std::shared_ptr<Tween>> snapshot = _tweens;
-    for (const std::shared_ptr<Tween>& tween : snapshot) {
-        tween->Stop(complete);
+    {
+        const Snapshot snapshot(*this);
+        for (const std::shared_ptr<Tween>& tween : snapshot.Tweens()) {
+            tween->Stop(complete);
+        }
     }
     DropFinished();
 }

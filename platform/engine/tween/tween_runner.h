@@ -5,6 +5,7 @@
 // stopped. When an object goes away, KillTarget stops every tween that still touches it.
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -36,10 +37,17 @@ class TweenRunner {
     std::size_t Count() const;
 
   private:
+    class Snapshot;
+
     void Add(std::shared_ptr<Tween> tween);
     void DropFinished();
 
     std::vector<std::shared_ptr<Tween>> _tweens;
+    /// Copies of _tweens to walk while callbacks change it, one per nesting depth (a callback may
+    /// kill tweens, which walks again). Kept between frames so a walk allocates nothing; a deque so
+    /// that a deeper walk adding a buffer never moves the one an outer walk is reading.
+    std::deque<std::vector<std::shared_ptr<Tween>>> _snapshots;
+    std::size_t _depth = 0;
 };
 
 }  // namespace engine

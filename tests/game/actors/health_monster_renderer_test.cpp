@@ -16,8 +16,9 @@ class HealthMonsterRendererTest : public ::testing::Test {
         }
     }
 
-    engine::Scene scene{"HeartTest"};
+    // The heart display stops its tweens as the scene goes, so the runner must outlive the scene.
     engine::TweenRunner tweens;
+    engine::Scene scene{"HeartTest"};
     HealthMonsterRenderer& hearts = scene.CreateNode("Monster").AddBehaviour<HealthMonsterRenderer>(
         nullptr, &tweens, engine::TextStyle{}, engine::Vec2{0.0f, 0.7f});
 };
