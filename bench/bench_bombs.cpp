@@ -8,12 +8,12 @@
 // allocations_per_step reads 0 for both plant rates.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
+#include "bench/support/corridor_bomber.h"
+#include "bench/support/silent_audio.h"
 #include "framework/core/audio_manager.h"
 #include "game/actors/bomb.h"
 #include "game/actors/bomb_fire.h"
@@ -39,39 +39,6 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// The replaced operators below pair malloc with free on purpose; GCC cannot see that they replace
-// the global pair and warns about every inlined use.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
-namespace {
-
 using namespace game;
 
 constexpr float kStep = 0.02f;
@@ -88,54 +55,9 @@ const char* kTemplates = R"({"entities": [
    "animation": {"duration": 0.5, "sprites": ["Items/Flames/Default/0", "Items/Flames/Default/1"]}}
 ]})";
 
-class SilentAudio : public brenvik::IAudioManager {
-  public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return false; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return false; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 0.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 0.0f; }
-    void SetSoundVolume(float) override {}
-    void PlayMusic(brenvik::AudioId) override {}
-    void PlaySound(brenvik::AudioId) override {}
-};
-
-/// Walks the corridor of row 1 end to end and back, planting every `plantEvery` steps.
-class BomberController : public IController {
-  public:
-    bool IsEnabled() const override { return true; }
-    void SetIsEnabled(bool) override {}
-    void Process(ICharacterManager& manager, float) override {
-        const float x = manager.Position().x;
-        if (x > 28.5f) {
-            _direction = -1.0f;
-        } else if (x < 1.5f) {
-            _direction = 1.0f;
-        }
-        manager.SetDirection({_direction, 0.0f});
-        if (++_steps % plantEvery == 0) {
-            manager.Plant();
-        }
-    }
-    int plantEvery = 25;
-
-  private:
-    float _direction = 1.0f;
-    long _steps = 0;
-};
-
-class StillCamera : public ICamera {
-  public:
-    void Process(Entity&, float) override {}
-};
-
 struct BombLevel {
     BombLevel() : view(scene.CreateNode("Level")) {
-        auto audio = std::make_shared<SilentAudio>();
+        auto audio = std::make_shared<bench::SilentAudio>();
         auto creator =
             std::make_shared<DefaultEntityCreator>(EntityTemplates::Parse(kTemplates, "bench"), view);
         creator->RegisterFactory(EntityClass::Of<Character>(), Character::Factory(nullptr, {}, audio));
@@ -156,7 +78,7 @@ struct BombLevel {
             level, view,
             engine::PhysicsLayers::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Configs/physics_layers.json")));
         level.EntityManager().AddActivity(
-            std::make_shared<CharacterActivity>(level, controller, std::make_shared<StillCamera>()));
+            std::make_shared<CharacterActivity>(level, controller, std::make_shared<bench::StillCamera>()));
         level.EntityManager().AddActivity(std::make_shared<UpdateActivity>(level.EntityManager()));
         auto boosters = std::make_shared<NullBoosterManager>();
         boosters->SetStackableBooster(BoosterType::Fire, 2);
@@ -195,19 +117,19 @@ struct BombLevel {
 
     engine::Scene scene{"BenchBombs"};
     engine::Node& view;
-    std::shared_ptr<BomberController> controller = std::make_shared<BomberController>();
+    std::shared_ptr<bench::CorridorBomber> controller = std::make_shared<bench::CorridorBomber>();
     DefaultLevelManager level;
     std::shared_ptr<DefaultCharacterManager> manager;
 };
 
 void BM_LevelStepWithBombs(benchmark::State& state) {
     BombLevel bench;
-    bench.controller->plantEvery = static_cast<int>(state.range(0));
+    bench.controller->plantEvery = state.range(0);
     // Let every list, pool and Box2D buffer grow to its working size.
     for (int i = 0; i < 2000; ++i) {
         bench.level.ProcessUpdate(kStep);
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     long steps = 0;
     long bombs = 0;
     long flames = 0;
@@ -217,7 +139,7 @@ void BM_LevelStepWithBombs(benchmark::State& state) {
         bombs += static_cast<long>(bench.level.EntityManager().FindEntities<Bomb>().size());
         flames += static_cast<long>(bench.level.EntityManager().FindEntities<BombFire>().size());
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::AllocationCount() - before;
     const auto perStep = [steps](long count) {
         return static_cast<double>(count) / static_cast<double>(steps);
     };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/support/silent_audio.h"
 #include "framework/core/audio_manager.h"
 #include "game/app/command_line.h"
 #include "game/app/level_runner.h"
@@ -18,22 +19,6 @@
 #include "platform/engine/scene/scene.h"
 
 namespace {
-
-class SilentAudio : public brenvik::IAudioManager {
-  public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return false; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return false; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 0.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 0.0f; }
-    void SetSoundVolume(float) override {}
-    void PlayMusic(brenvik::AudioId) override {}
-    void PlaySound(brenvik::AudioId) override {}
-};
 
 void BM_AutoplayLevel(benchmark::State& state) {
     engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
@@ -51,7 +36,7 @@ void BM_AutoplayLevel(benchmark::State& state) {
         game::LevelRunner::Settings settings;
         settings.Levels = levels;
         settings.Config = config;
-        settings.Services.AudioManager = std::make_shared<SilentAudio>();
+        settings.Services.AudioManager = std::make_shared<bench::SilentAudio>();
         settings.Camera = &camera;
         settings.Autoplay = true;
         game::LevelRunner& runner =

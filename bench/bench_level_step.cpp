@@ -22,16 +22,17 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/allocation_counter.h"
+#include "bench/support/corridor_bomber.h"
+#include "bench/support/silent_audio.h"
 #include "framework/core/audio_manager.h"
 #include "game/actors/block.h"
 #include "game/actors/bomb.h"
@@ -74,39 +75,6 @@
 #include "platform/engine/physics/physics_layers.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/tween/tween_runner.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// The replaced operators below pair malloc with free on purpose; GCC cannot see that they replace
-// the global pair and warns about every inlined use.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -275,13 +243,13 @@ void RunSteps(benchmark::State& state, bool withBodies) {
     for (int i = 0; i < 500; ++i) {
         bench.level.ProcessUpdate(0.02f);
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     long steps = 0;
     for (auto _ : state) {
         bench.level.ProcessUpdate(0.02f);
         ++steps;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::AllocationCount() - before;
     state.counters["entities"] = static_cast<double>(bench.level.EntityManager().Entities().size());
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
 }
@@ -297,22 +265,6 @@ void BM_LevelStepWithoutBodies(benchmark::State& state) {
 BENCHMARK(BM_LevelStepWithoutBodies)->Unit(benchmark::kMicrosecond);
 
 /// Sound that goes nowhere.
-class SilentAudio : public brenvik::IAudioManager {
-  public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return false; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return false; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 0.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 0.0f; }
-    void SetSoundVolume(float) override {}
-    void PlayMusic(brenvik::AudioId) override {}
-    void PlaySound(brenvik::AudioId) override {}
-};
-
 /// The step of the scenarios of real actors, in seconds.
 constexpr float kActorStep = 0.02f;
 
@@ -338,7 +290,7 @@ const char* kActorTemplates = R"({"entities": [
 
 /// Registers the real actors, headless, with `creator`: the monsters take their looks from the
 /// shipped skeleton, and their heart displays pop through `tweens` (not at all when it is null).
-void RegisterActors(DefaultEntityCreator& creator, const std::shared_ptr<SilentAudio>& audio,
+void RegisterActors(DefaultEntityCreator& creator, const std::shared_ptr<bench::SilentAudio>& audio,
                     engine::TweenRunner* tweens) {
     const std::vector<game::MonsterRendererSkin> looks = game::MonsterRenderer::LooksFromSkeleton(
         engine::SkeletonData::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Animations/monsters.json"));
@@ -416,7 +368,7 @@ struct MonsterLevel {
         }
     }
 
-    std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
+    std::shared_ptr<bench::SilentAudio> audio = std::make_shared<bench::SilentAudio>();
     engine::Scene scene{"BenchMonsters"};
     engine::Node& view;
     DefaultLevelManager level;
@@ -428,47 +380,17 @@ void BM_LevelStepWithMonsters(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) {
         bench.level.ProcessUpdate(0.02f);
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     long steps = 0;
     for (auto _ : state) {
         bench.level.ProcessUpdate(0.02f);
         ++steps;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::AllocationCount() - before;
     state.counters["entities"] = static_cast<double>(bench.level.EntityManager().Entities().size());
     state.counters["allocations_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
 }
 BENCHMARK(BM_LevelStepWithMonsters)->Unit(benchmark::kMicrosecond);
-
-/// Walks the corridor of row 1 end to end and back, planting a bomb every half second.
-class BomberController : public IController {
-  public:
-    static constexpr long kPlantEvery = 25;
-
-    bool IsEnabled() const override { return true; }
-    void SetIsEnabled(bool) override {}
-    void Process(ICharacterManager& manager, float) override {
-        const float x = manager.Position().x;
-        if (x > 28.5f) {
-            _direction = -1.0f;
-        } else if (x < 1.5f) {
-            _direction = 1.0f;
-        }
-        manager.SetDirection({_direction, 0.0f});
-        if (++_steps % kPlantEvery == 0) {
-            manager.Plant();
-        }
-    }
-
-  private:
-    float _direction = 1.0f;
-    long _steps = 0;
-};
-
-class StillCamera : public ICamera {
-  public:
-    void Process(Entity&, float) override {}
-};
 
 /// The hero among monsters in a pillared 31 x 13 arena. The hero bombs its way along row 1 with
 /// hearts to spare, so it is hit and stunned again and again but never dies. Six chasers (Bee,
@@ -497,7 +419,7 @@ struct HeroLevel {
             data.bombExplosionTimeOut = 2.0f;
         });
         level.EntityManager().AddActivity(
-            std::make_shared<CharacterActivity>(level, controller, std::make_shared<StillCamera>()));
+            std::make_shared<CharacterActivity>(level, controller, std::make_shared<bench::StillCamera>()));
         level.EntityManager().AddActivity(std::make_shared<UpdateActivity>(level.EntityManager()));
         level.EntityManager().AddActivity(std::make_shared<Respawner>(*this));
         auto boosters = std::make_shared<NullBoosterManager>();
@@ -636,8 +558,8 @@ struct HeroLevel {
         return chasing;
     }
 
-    std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
-    std::shared_ptr<BomberController> controller = std::make_shared<BomberController>();
+    std::shared_ptr<bench::SilentAudio> audio = std::make_shared<bench::SilentAudio>();
+    std::shared_ptr<bench::CorridorBomber> controller = std::make_shared<bench::CorridorBomber>();
     engine::TweenRunner tweens;
     engine::TweenRunner* tweenRunner = nullptr;
     engine::Scene scene{"BenchHero"};
@@ -664,7 +586,7 @@ void BM_LevelStepWithHeroMonstersAndBombs(benchmark::State& state) {
     const IBoosterManager& boosters = bench.hero->BoosterManager();
     const int32_t heartsBefore = boosters.GetStackableBooster(BoosterType::Heart);
     const long deathsBefore = bench.deaths;
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     long steps = 0;
     long switches = 0;
     long bombs = 0;
@@ -679,7 +601,7 @@ void BM_LevelStepWithHeroMonstersAndBombs(benchmark::State& state) {
         bombs += static_cast<long>(bench.level.EntityManager().FindEntities<game::Bomb>().size());
         flames += static_cast<long>(bench.level.EntityManager().FindEntities<game::BombFire>().size());
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::AllocationCount() - before;
     const auto perStep = [steps](double count) { return count / static_cast<double>(steps); };
     state.counters["bombs"] = perStep(static_cast<double>(bombs));
     state.counters["flames"] = perStep(static_cast<double>(flames));
@@ -803,7 +725,7 @@ struct BossLevel {
         bool _rowDue = false;
     };
 
-    std::shared_ptr<SilentAudio> audio = std::make_shared<SilentAudio>();
+    std::shared_ptr<bench::SilentAudio> audio = std::make_shared<bench::SilentAudio>();
     std::shared_ptr<NullCharacterManager> hero = std::make_shared<NullCharacterManager>();
     engine::CameraController camera;
     engine::Scene scene{"BenchBoss"};
@@ -821,14 +743,14 @@ void BM_LevelStepWithBoss(benchmark::State& state) {
         bench.level.ProcessUpdate(BossLevel::kStep);
         bench.camera.Update(BossLevel::kStep);
     }
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount();
     long steps = 0;
     for (auto _ : state) {
         bench.level.ProcessUpdate(BossLevel::kStep);
         bench.camera.Update(BossLevel::kStep);
         ++steps;
     }
-    const long allocations = g_allocations.load() - before;
+    const long allocations = bench::AllocationCount() - before;
     auto& entities = bench.level.EntityManager();
     state.counters["entities"] = static_cast<double>(entities.Entities().size());
     state.counters["bosses"] = static_cast<double>(entities.FindEntities<game::Boss>().size());
