@@ -10,7 +10,10 @@ namespace tools::synth {
 namespace {
 
 void PutText(std::vector<uint8_t>& out, std::string_view text) {
-    out.insert(out.end(), text.begin(), text.end());
+    // Byte by byte: g++ 12 at -O3 takes a range insert of a four-letter tag for an overflow.
+    for (const char letter : text) {
+        out.push_back(static_cast<uint8_t>(letter));
+    }
 }
 
 void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
