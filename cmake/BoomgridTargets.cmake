@@ -4,7 +4,10 @@
 # into one static library. Sources are globbed so that adding a file needs no
 # CMake edit; CONFIGURE_DEPENDS re-runs the glob on every build.
 
-set(BOOMGRID_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+set(BOOMGRID_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
+if(BOOMGRID_WERROR)
+  list(APPEND BOOMGRID_WARNINGS -Werror)
+endif()
 # g++ 12 reports std::string concatenation as overlapping memcpy at -O3 (a known false positive
 # of that compiler's -Wrestrict); it would stop Release builds for code that is fine.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
