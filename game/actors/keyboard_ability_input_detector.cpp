@@ -8,7 +8,9 @@ KeyboardAbilityInputDetector::KeyboardAbilityInputDetector(const engine::InputSt
 
 bool KeyboardAbilityInputDetector::IsPressed(ButtonControllerType type) {
     const auto held = [this](SDL_Scancode key, SDL_Scancode keypad) {
-        return _input.IsKeyHeld(key) || _input.IsKeyHeld(keypad);
+        // A tap that went down and up within one frame counts as down for that frame.
+        return _input.IsKeyHeld(key) || _input.IsKeyPressed(key) || _input.IsKeyHeld(keypad) ||
+               _input.IsKeyPressed(keypad);
     };
     switch (type) {
         case ButtonControllerType::Bomb:

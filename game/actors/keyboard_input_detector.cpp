@@ -29,7 +29,9 @@ engine::Vec2 KeyboardInputDetector::GetDirection() {
 }
 
 bool KeyboardInputDetector::IsPressed(ButtonControllerType type) {
-    return type == ButtonControllerType::Bomb && _input.IsKeyHeld(SDL_SCANCODE_SPACE);
+    // A quick tap can go down and up between two frames; it still plants, in the frame it came.
+    return type == ButtonControllerType::Bomb &&
+           (_input.IsKeyHeld(SDL_SCANCODE_SPACE) || _input.IsKeyPressed(SDL_SCANCODE_SPACE));
 }
 
 }  // namespace game

@@ -18,8 +18,8 @@ class KeyboardInputDetector : public IInputDetector {
 
     /// Horizontal keys win over vertical ones, and opposite keys cancel: A+D+W gives (0, 1).
     engine::Vec2 GetDirection() override;
-    /// Bomb while the space bar is held (every step, so holding it plants along the way); false
-    /// for every other type.
+    /// Bomb while the space bar is held (every step, so holding it plants along the way), and in
+    /// the frame of a tap too short to be held at any frame; false for every other type.
     bool IsPressed(ButtonControllerType type) override;
 
   private:

@@ -102,6 +102,24 @@ TEST(KeyboardInputDetectorTest, SpacePlantsOnEveryStepWhileHeldAndNothingElseHas
     EXPECT_FALSE(keyboard.IsPressed(ButtonControllerType::Bomb));
 }
 
+TEST(KeyboardInputDetectorTest, ATapShorterThanAFrameStillPlantsAndUsesItsAbilityOnce) {
+    Controls controls;
+    KeyboardInputDetector keyboard(controls.input);
+    KeyboardAbilityInputDetector keys(controls.input);
+    // Down and up between two frames: never held when a frame reads the keys.
+    for (SDL_Scancode key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_1}) {
+        controls.input.InjectKeyDown(key);
+        controls.input.InjectKeyUp(key);
+    }
+    controls.input.BeginFrame();
+    EXPECT_TRUE(keyboard.IsPressed(ButtonControllerType::Bomb));
+    EXPECT_TRUE(keys.IsPressed(ButtonControllerType::Shield));
+    EXPECT_FALSE(keys.IsPressed(ButtonControllerType::Shield)) << "a second step of the same frame";
+    controls.input.BeginFrame();
+    EXPECT_FALSE(keyboard.IsPressed(ButtonControllerType::Bomb));
+    EXPECT_FALSE(keys.IsPressed(ButtonControllerType::Shield));
+}
+
 TEST(KeyboardAbilityInputDetectorTest, TheNumberKeysCountOncePerPressAndNeverPlant) {
     struct Case {
         SDL_Scancode key;
