@@ -44,7 +44,7 @@ engine::Vec2 GamepadInputDetector::GetDirection() {
 bool GamepadInputDetector::IsPressed(ButtonControllerType type) {
     switch (type) {
         case ButtonControllerType::Bomb:
-            return _input.IsGamepadButtonHeld(SDL_CONTROLLER_BUTTON_A);
+            return Down(SDL_CONTROLLER_BUTTON_A);
         case ButtonControllerType::Shield:
             return ConsumeEdge(type, SDL_CONTROLLER_BUTTON_B);
         case ButtonControllerType::ThroughBomb:
@@ -55,8 +55,14 @@ bool GamepadInputDetector::IsPressed(ButtonControllerType type) {
     return false;
 }
 
+bool GamepadInputDetector::Down(int button) const {
+    // A press that went down and up within one frame counts as down for that frame.
+    const auto which = static_cast<SDL_GameControllerButton>(button);
+    return _input.IsGamepadButtonHeld(which) || _input.IsGamepadButtonPressed(which);
+}
+
 bool GamepadInputDetector::ConsumeEdge(ButtonControllerType type, int button) {
-    return _edges.Consume(type, _input.IsGamepadButtonHeld(static_cast<SDL_GameControllerButton>(button)));
+    return _edges.Consume(type, Down(button));
 }
 
 }  // namespace game

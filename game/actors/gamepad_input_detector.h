@@ -26,6 +26,7 @@ class GamepadInputDetector : public IInputDetector {
     bool IsPressed(ButtonControllerType type) override;
 
   private:
+    bool Down(int button) const;
     bool ConsumeEdge(ButtonControllerType type, int button);
 
     const engine::InputState& _input;

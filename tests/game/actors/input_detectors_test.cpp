@@ -315,5 +315,19 @@ TEST_F(GamepadInputDetectorTest, APlantsWhileHeldAndTheOthersCountOncePerPress) 
     }
 }
 
+TEST_F(GamepadInputDetectorTest, APressShorterThanAFrameStillPlantsAndUsesItsAbilityOnce) {
+    for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B}) {
+        input.InjectGamepadButton(kPad, button, true);
+        input.InjectGamepadButton(kPad, button, false);
+    }
+    input.BeginFrame();
+    EXPECT_TRUE(pad.IsPressed(ButtonControllerType::Bomb));
+    EXPECT_TRUE(pad.IsPressed(ButtonControllerType::Shield));
+    EXPECT_FALSE(pad.IsPressed(ButtonControllerType::Shield)) << "a second step of the same frame";
+    input.BeginFrame();
+    EXPECT_FALSE(pad.IsPressed(ButtonControllerType::Bomb));
+    EXPECT_FALSE(pad.IsPressed(ButtonControllerType::Shield));
+}
+
 }  // namespace
 }  // namespace game
