@@ -204,11 +204,41 @@ engine::Vec2 AutoplayInputDetector::GetDirection() {
 }
 
 bool AutoplayInputDetector::IsPressed(ButtonControllerType type) {
+    if (type == ButtonControllerType::Shield) {
+        return InDanger();
+    }
     if (type != ButtonControllerType::Bomb || !_plant) {
         return false;
     }
     _plant = false;
     return true;
+}
+
+bool AutoplayInputDetector::InDanger() const {
+    // Raise the shield (the controller spends one if there is one) when a monster or a boss is
+    // about to touch the hero and nothing else protects it.
+    ICharacterManager& hero = _levelManager.CharacterManager();
+    if (hero.IsShieldActive() || hero.IsInvincible()) {
+        return false;
+    }
+    const engine::Vec2 at = hero.Position();
+    const auto near = [&at](engine::Vec2 other, float reach) {
+        const float dx = other.x - at.x;
+        const float dy = other.y - at.y;
+        return dx * dx + dy * dy < reach * reach;
+    };
+    IEntityManager& entities = _levelManager.EntityManager();
+    for (Monster* monster : entities.FindEntities<Monster>()) {
+        if (near(monster->Position(), kMonsterDangerDistance)) {
+            return true;
+        }
+    }
+    for (Boss* boss : entities.FindEntities<Boss>()) {
+        if (near(boss->Model().Position(), kBossDangerDistance)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace game

@@ -29,6 +29,10 @@ class AutoplayInputDetector : public IInputDetector {
     static constexpr int32_t kReplanSteps = 6;
     /// The hero is planned to be this much slower than its speed, for the time lost lining up.
     static constexpr float kSpeedAllowance = 1.25f;
+    /// Centre distances (tiles) at which a monster or a boss about to touch the hero makes the bot
+    /// raise the shield.
+    static constexpr float kMonsterDangerDistance = 1.2f;
+    static constexpr float kBossDangerDistance = 1.8f;
 
     /// Plays the level of `levelManager`; `now` gives the level's running seconds (the bot times
     /// fuses and flames by it). Both must outlive the detector.
@@ -36,7 +40,8 @@ class AutoplayInputDetector : public IInputDetector {
 
     /// The axis step towards the planned tile, or (0, 0).
     engine::Vec2 GetDirection() override;
-    /// Bomb: once, right after a plan to plant; every other button: never.
+    /// Bomb: once, right after a plan to plant. Shield: while a monster or a boss is about to
+    /// touch an unprotected hero. The passes: never.
     bool IsPressed(ButtonControllerType type) override;
 
     /// The picture of the level the planner sees now.
@@ -51,6 +56,7 @@ class AutoplayInputDetector : public IInputDetector {
     };
 
     void Plan(Vec2Int heroCell);
+    bool InDanger() const;
     int64_t Signature();
 
     ILevelManager& _levelManager;

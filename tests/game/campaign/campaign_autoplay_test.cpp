@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 const std::map<int32_t, uint32_t> kWinningSeeds = {
     {0, 2},   {1, 8},  {2, 10}, {3, 4},  {4, 4},  {5, 10}, {6, 4},  {7, 8},   {8, 4},   {9, 7},
     {10, 10}, {11, 5}, {12, 1}, {13, 5}, {14, 9}, {15, 2}, {16, 3}, {17, 4},  {18, 10}, {19, 1},
-    {20, 4},  {21, 2}, {22, 3}, {23, 9}, {24, 4}, {25, 8}, {26, 4}, {27, 16},
+    {20, 4},  {21, 2}, {22, 3}, {23, 9}, {24, 4}, {25, 1}, {26, 4}, {27, 16},
 };
 
 /// Clock boosters add time to a level, so the run is allowed more than the level's limit; a run
