@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "game/level/level_manager.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/camera/camera_controller.h"
+#include "platform/engine/input/input_state.h"
 #include "platform/engine/random/random.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scene.h"
@@ -46,7 +48,9 @@ const std::string kFixtures = BOOMGRID_FIXTURE_DIR "/levelplay/";
 /// The bot plays one fixture level headless, in frames of 1/60 s, until it ends or the time is up.
 class BotRun {
   public:
-    BotRun(const std::string& levelFile, uint32_t seed) {
+    /// `keys`, when given, is where the runner reads R and Esc; `quit` is what Esc calls.
+    BotRun(const std::string& levelFile, uint32_t seed, const engine::InputState* keys = nullptr,
+           std::function<void()> quit = {}) {
         engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
         engine::SeedSharedRandom(seed);
         CommandLineOptions options;
@@ -60,6 +64,8 @@ class BotRun {
         _camera.SetAspect(16.0f / 9.0f);
         settings.Camera = &_camera;
         settings.Autoplay = true;
+        settings.Keys = keys;
+        settings.Quit = std::move(quit);
         runner = &_scene.CreateNode("Runner").AddBehaviour<LevelRunner>(std::move(settings));
     }
     ~BotRun() { engine::Assets::SetRoot({}); }
@@ -117,6 +123,28 @@ TEST(LevelRunnerTest, ALevelTheBotCannotFinishInTimeIsReportedAsFailed) {
     const RunReport& early = cut.Play(1.0);
     EXPECT_EQ(early.result, "unfinished");
     EXPECT_EQ(early.ToJson()["reason"], nullptr);
+}
+
+TEST(LevelRunnerTest, RPlaysTheEndedLevelAgainFromTheStartAndEscQuits) {
+    engine::InputState keys;
+    int quits = 0;
+    BotRun run("arena_short.json", 7, &keys, [&quits] { ++quits; });
+    ASSERT_EQ(run.Play(60.0).result, "failed");
+
+    keys.InjectKeyDown(SDL_SCANCODE_R);
+    keys.BeginFrame();
+    run.runner->Update(1.0f / 60.0f);
+    EXPECT_EQ(run.runner->Report().result, "unfinished");
+    EXPECT_EQ(run.runner->Report().frames, 1u);
+    EXPECT_FALSE(run.runner->IsOver());
+    EXPECT_GT(run.runner->View().RemainingTime(), 3.9f) << "the clock starts over";
+
+    keys.InjectKeyUp(SDL_SCANCODE_R);
+    keys.InjectKeyDown(SDL_SCANCODE_ESCAPE);
+    keys.BeginFrame();
+    run.runner->Update(1.0f / 60.0f);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(run.runner->Report().frames, 1u) << "a quitting frame plays nothing";
 }
 
 TEST(LevelRunnerTest, TheSameSeedPlaysTheSameGame) {
