@@ -270,6 +270,29 @@ TEST_F(LevelViewTest, ABossDrawnOnTheMapMakesABossLevelWonWhenNothingIsLeft) {
     EXPECT_EQ(view->GetState(), LevelView::State::Completed);
 }
 
+TEST_F(LevelViewTest, TheBossesHealthAndSkinNewsReachTheViewsObservers) {
+    BuildOne(120.0f);
+    std::vector<int32_t> healths;
+    std::vector<MonsterSkin> skins;
+    view->ObserverManager().AddObserver(LevelObserver{
+        .HealthBossChanged = [&healths](int32_t health) { healths.push_back(health); },
+        .SkinBossChanged = [&skins](MonsterSkin skin) { skins.push_back(skin); },
+    });
+    IMonsterManager& monsters = view->LevelManager().MonsterManager();
+    monsters.DispatchEvent([](const MonsterObserver& observer) {
+        if (observer.OnBossHealthChanged) {
+            observer.OnBossHealthChanged(7);
+        }
+    });
+    monsters.DispatchEvent([](const MonsterObserver& observer) {
+        if (observer.OnBossSkinChanged) {
+            observer.OnBossSkinChanged(MonsterSkin::BossIce);
+        }
+    });
+    EXPECT_THAT(healths, ElementsAre(7));
+    EXPECT_THAT(skins, ElementsAre(MonsterSkin::BossIce));
+}
+
 TEST_F(LevelViewTest, ClockCountsClockBoostersWarnsOnceAndRunsOutIntoAFailure) {
     BuildOne(90.0f);
     hero->BoosterManager().SetStackableBooster(BoosterType::Clock, 2);
