@@ -264,7 +264,6 @@ void BM_LevelStepWithoutBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelStepWithoutBodies)->Unit(benchmark::kMicrosecond);
 
-/// Sound that goes nowhere.
 /// The step of the scenarios of real actors, in seconds.
 constexpr float kActorStep = 0.02f;
 
