@@ -2,9 +2,9 @@
 // (x from 1.5 to 28.5) and plants a bomb every `plantEvery` steps, and a camera that stays put.
 #pragma once
 
-#include "game/actors/character_manager.h"
-#include "game/actors/controller.h"
 #include "game/level/camera.h"
+#include "game/level/character_manager.h"
+#include "game/level/controller.h"
 
 namespace bench {
 

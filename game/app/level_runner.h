@@ -16,11 +16,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/actors/boss_renderer.h"
+#include "game/actors/bosses/boss_renderer.h"
 #include "game/app/run_report.h"
-#include "game/level/level_assembly.h"
 #include "game/level/level_config.h"
-#include "game/level/level_view.h"
+#include "game/play/level_assembly.h"
+#include "game/play/level_view.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace engine {

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "game/actors/character_manager.h"
 #include "game/app/run_report.h"
+#include "game/level/character_manager.h"
 #include "game/level/level_manager.h"
-#include "game/level/level_view.h"
+#include "game/play/level_view.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/view/sprite_renderer.h"
 #include "platform/engine/view/text_label_renderer.h"

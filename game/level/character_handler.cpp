@@ -1,6 +1,6 @@
 #include "game/level/character_handler.h"
 
-#include "game/actors/character_manager.h"
+#include "game/level/character_manager.h"
 #include "game/level/level_manager.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/actors/booster_type.h"
+#include "game/level/booster_type.h"
 #include "game/level/ordered_map.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/actors/monster_skin.h"
+#include "game/level/monster_skin.h"
 #include "game/level/tile_map.h"
 #include "game/services/audio.h"
 

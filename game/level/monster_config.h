@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/actors/monster_skin.h"
+#include "game/level/monster_skin.h"
 
 namespace game {
 

@@ -1,9 +1,7 @@
 #include "game/level/monster_handler.h"
 
-#include "game/actors/boss.h"
-#include "game/actors/monster.h"
-#include "game/actors/monster_manager.h"
 #include "game/level/level_manager.h"
+#include "game/level/monster_manager.h"
 #include "game/level/parse_utils.h"
 
 namespace game {
@@ -48,18 +46,8 @@ TileDataList MonsterHandler::Handle(ILevelManager& manager, const GridInfo& info
     if (!skin) {
         return tileData;
     }
-    const engine::Vec2 cell{static_cast<float>(info.X), static_cast<float>(info.Y)};
-    if (MonsterSkinExtensions::IsBoss(*skin)) {
-        ParseUtils::CreateEntity<Boss>(manager, [&](Boss& boss) {
-            boss.SetConfig(manager.MonsterManager().CreateConfig(*skin));
-            boss.Model().SetPosition(cell);
-        });
-    } else {
-        ParseUtils::CreateEntity<Monster>(manager, [&](Monster& monster) {
-            monster.SetConfig(manager.MonsterManager().CreateConfig(*skin));
-            monster.SetPosition(cell);
-        });
-    }
+    manager.MonsterManager().CreateMonster(
+        *skin, engine::Vec2{static_cast<float>(info.X), static_cast<float>(info.Y)});
     return tileData;
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "game/actors/monster_skin.h"
+#include "game/level/monster_skin.h"
 #include "game/level/tile_handler.h"
 #include "game/level/tile_type.h"
 
@@ -18,9 +18,8 @@ class MonsterHandler final : public ITileHandler {
     /// The skin a monster tile stands for, or nothing for any other tile.
     std::optional<MonsterSkin> SkinOf(TileType tile) const;
 
-    /// For a boss skin, a Boss whose configuration is the monster manager's configuration for the
-    /// skin and whose model stands on the cell; otherwise a Monster made the same way. Consumes
-    /// every tile it is given.
+    /// Has the level's monster manager make the monster (or boss) of the first tile's skin on the
+    /// cell. Consumes every tile it is given.
     TileDataList Handle(ILevelManager& manager, const GridInfo& info, const TileDataList& tileData) override;
 
   private:

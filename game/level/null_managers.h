@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "framework/core/observer_manager.h"
-#include "game/actors/booster_manager.h"
-#include "game/actors/character_manager.h"
-#include "game/actors/controller.h"
-#include "game/actors/monster_manager.h"
+#include "game/level/booster_manager.h"
+#include "game/level/character_manager.h"
+#include "game/level/controller.h"
+#include "game/level/monster_manager.h"
 
 namespace game {
 
@@ -87,7 +87,7 @@ class NullCharacterManager : public ICharacterManager {
     bool _canMoveThroughBomb = false;
 };
 
-/// Makes a configuration holding only the skin and 1 health, with no behaviour.
+/// Makes a configuration holding only the skin and 1 health, with no behaviour, and no monsters.
 class NullMonsterManager : public IMonsterManager {
   public:
     int32_t AddObserver(const MonsterObserver& observer) override { return _observers.AddObserver(observer); }
@@ -97,6 +97,10 @@ class NullMonsterManager : public IMonsterManager {
     }
     /// std::out_of_range "skin" outside 0 to 17.
     std::shared_ptr<IMonsterConfig> CreateConfig(MonsterSkin skin) override;
+    Entity* CreateMonster(MonsterSkin skin, engine::Vec2) override {
+        CreateConfig(skin);  // the same range check
+        return nullptr;
+    }
 
   private:
     brenvik::ObserverManager<MonsterObserver> _observers;

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/actors/behavior_strategy.h"
-#include "game/actors/block.h"
+#include "game/actors/blocks/block.h"
+#include "game/actors/monsters/behavior_strategy.h"
 #include "game/level/block_handler.h"
 #include "game/level/level_manager.h"
-#include "game/level/map_manager.h"
+#include "game/play/default_map_manager.h"
 #include "platform/engine/scene/scene.h"
 
 namespace game::strategytest {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "framework/core/audio_manager.h"
-#include "game/actors/autoplay_input_detector.h"
-#include "game/actors/character_manager.h"
-#include "game/actors/level_exit.h"
-#include "game/actors/monster.h"
+#include "game/actors/autoplay/autoplay_input_detector.h"
+#include "game/actors/blocks/level_exit.h"
+#include "game/actors/monsters/monster.h"
 #include "game/app/command_line.h"
 #include "game/app/level_runner_hud.h"
+#include "game/level/character_manager.h"
 #include "game/level/config_manager.h"
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/core/record_fields.h"
-#include "game/actors/monster_skin.h"
 #include "game/level/level_config.h"
+#include "game/level/monster_skin.h"
 #include "game/level/post_validate_tile_parser.h"
 #include "game/level/pre_validate_tile_parser.h"
 #include "game/level/single_tile_handler.h"

@@ -9,25 +9,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/actors/block.h"
-#include "game/actors/bomb.h"
-#include "game/actors/bomb_fire.h"
-#include "game/actors/booster_block.h"
-#include "game/actors/boss.h"
-#include "game/actors/character_manager.h"
-#include "game/actors/level_exit.h"
-#include "game/actors/monster.h"
-#include "game/actors/monster_manager.h"
+#include "game/actors/blocks/block.h"
+#include "game/actors/blocks/booster_block.h"
+#include "game/actors/blocks/level_exit.h"
+#include "game/actors/bombs/bomb.h"
+#include "game/actors/bombs/bomb_fire.h"
+#include "game/actors/bosses/boss.h"
+#include "game/actors/monsters/monster.h"
 #include "game/level/background_tilemap.h"
+#include "game/level/character_manager.h"
 #include "game/level/config_manager.h"
 #include "game/level/entity_creator.h"
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
-#include "game/level/map_manager.h"
 #include "game/level/monster_config.h"
+#include "game/level/monster_manager.h"
 #include "game/level/null_managers.h"
 #include "game/level/pool_manager.h"
+#include "game/play/default_map_manager.h"
 #include "platform/engine/scene/scene.h"
+#include "tests/game/level/plain_monster_manager.h"
 
 namespace game::leveltest {
 
@@ -95,8 +96,8 @@ class LevelWorld {
     engine::Scene _scene{"LevelTest"};
     engine::Node& _view;
     std::shared_ptr<NullCharacterManager> _hero = std::make_shared<NullCharacterManager>();
-    std::shared_ptr<NullMonsterManager> _monsters = std::make_shared<NullMonsterManager>();
     DefaultLevelManager _level;
+    std::shared_ptr<PlainMonsterManager> _monsters = std::make_shared<PlainMonsterManager>(_level);
     std::shared_ptr<DefaultMapManager> _map;
 };
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/actors/bomb.h"
-#include "game/actors/bomb_fire.h"
-#include "game/actors/boss.h"
-#include "game/actors/character.h"
-#include "game/actors/level_exit.h"
-#include "game/actors/monster.h"
+#include "game/actors/blocks/level_exit.h"
+#include "game/actors/bombs/bomb.h"
+#include "game/actors/bombs/bomb_fire.h"
+#include "game/actors/bosses/boss.h"
+#include "game/actors/hero/character.h"
+#include "game/actors/monsters/monster.h"
 #include "level_core_world.h"
 #include "platform/engine/physics/physics_world.h"
 
