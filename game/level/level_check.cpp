@@ -18,9 +18,25 @@ namespace game {
 
 namespace {
 
-/// The configuration's random monsters go to free cells from this x and y on (the level view's
-/// rule); the first two rows and columns hold the border and the hero's corner.
+/// The configuration's random monsters go to free cells from this x and y on, as the level view
+/// places them.
 constexpr int32_t kFirstFreeCell = 2;
+
+/// How many monsters the configuration's entries add that `counted` accepts. Read from the entries,
+/// so that a huge count is counted, not spelled out.
+int64_t ConfiguredCount(const LevelConfig& config, bool (*counted)(MonsterSkin)) {
+    int64_t total = 0;
+    for (const LevelConfig::Config& entry : config.MonsterEntries()) {
+        if (counted(entry.monster) && entry.count > 0) {
+            total += entry.count;
+        }
+    }
+    return total;
+}
+
+bool IsOrdinary(MonsterSkin skin) {
+    return !MonsterSkinExtensions::IsBoss(skin);
+}
 
 std::string CellText(MapCell cell) {
     return fmt::format("({}, {})", cell.x, cell.y);
@@ -153,8 +169,10 @@ void CheckConfiguredBosses(const LevelConfig& config, const MapLayout& layout,
         }
     }
     std::set<MonsterSkin> named;
-    for (const MonsterSkin skin : config.Monsters()) {
-        if (MonsterSkinExtensions::IsBoss(skin) && !drawn.contains(skin) && named.insert(skin).second) {
+    for (const LevelConfig::Config& entry : config.MonsterEntries()) {
+        const MonsterSkin skin = entry.monster;
+        if (entry.count > 0 && MonsterSkinExtensions::IsBoss(skin) && !drawn.contains(skin) &&
+            named.insert(skin).second) {
             warnings.push_back(
                 drawn.empty()
                     ? fmt::format(
@@ -188,10 +206,7 @@ void CheckMonstersReachTheHero(const LevelConfig& config, const MapLayout& layou
         }
     }
 
-    const std::vector<MonsterSkin> configured = config.Monsters();
-    const auto ordinary = std::count_if(configured.begin(), configured.end(), [](MonsterSkin skin) {
-        return !MonsterSkinExtensions::IsBoss(skin);
-    });
+    const int64_t ordinary = ConfiguredCount(config, IsOrdinary);
     if (ordinary == 0) {
         return;
     }
@@ -233,8 +248,7 @@ void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& out) 
 
 std::vector<std::string> LevelWarnings(const LevelConfig& config, const ITileMap& map) {
     const MapLayout layout(map);
-    const std::vector<MonsterSkin> configured = config.Monsters();
-    const bool bossLevel = std::any_of(configured.begin(), configured.end(), MonsterSkinExtensions::IsBoss) ||
+    const bool bossLevel = ConfiguredCount(config, MonsterSkinExtensions::IsBoss) > 0 ||
                            std::any_of(layout.Monsters().begin(), layout.Monsters().end(),
                                        [](const MapLayout::PlacedMonster& monster) {
                                            return MonsterSkinExtensions::IsBoss(monster.skin);
