@@ -56,6 +56,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string screenshot;
     std::string demo;
     std::string checkMap;
+    std::string checkLevel;
 
     cli.add_flag("--headless", options.headless,
                  "No window and no sound; simulated time runs as fast as it can");
@@ -90,6 +91,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     auto* checkMapOption = cli.add_option("--check-map", checkMap, "Check a Tiled map for level authors")
                                ->type_name("FILE")
                                ->check(InputFile());
+    auto* checkLevelOption =
+        cli.add_option("--check-level", checkLevel,
+                       "Check a level configuration and its map for level authors (its map path is "
+                       "relative to the file)")
+            ->type_name("FILE")
+            ->check(InputFile());
+    checkLevelOption->excludes(checkMapOption);
 
     // CLI11 takes its argument list last-first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -128,6 +136,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (*checkMapOption) {
         options.checkMap = checkMap;
+    }
+    if (*checkLevelOption) {
+        options.checkLevel = checkLevel;
     }
     return {options, 0, {}};
 }

@@ -37,6 +37,8 @@ struct CommandLineOptions {
     std::optional<std::string> demo;
     /// A Tiled map to check for level authors.
     std::optional<std::filesystem::path> checkMap;
+    /// A level configuration (and the map it names) to check for level authors.
+    std::optional<std::filesystem::path> checkLevel;
 };
 
 /// What parsing decided: run the game with `options`, or stop at once with `exitCode` after printing

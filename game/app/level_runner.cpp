@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -361,20 +359,8 @@ std::vector<std::shared_ptr<ILevelConfig>> LevelRunner::LoadLevels(const Command
         return levels;
     }
     const fs::path& file = *options.levelConfig;
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error("Cannot read the level configuration " + file.string());
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    LevelConfig config = LevelConfig::Parse(text.str(), file.string());
-    fs::path map = file.parent_path() / config.TileMapPath();
-    if (!map.has_extension()) {
-        map += ".tmx";
-    }
-    if (!fs::is_regular_file(map)) {
-        throw std::runtime_error(file.string() + ": map: no map file " + map.string());
-    }
+    LevelConfig config = LevelConfig::LoadFile(file);
+    fs::path map = config.MapFileBeside(file);
     // Read it once now, so that a broken map is reported before the window opens.
     (void)TileMap::Load(map);
     levels.push_back(std::make_shared<FileLevelConfig>(std::move(config), map));

@@ -12,6 +12,7 @@
 #include "game/app/level_runner.h"
 #include "game/app/run_report.h"
 #include "game/app/splash_scene.h"
+#include "game/level/level_check.h"
 #include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/platform_log.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
     if (parsed.options->checkMap) {
         // For level authors: report on a map file and stop, without opening the game.
         return game::CheckMap(*parsed.options->checkMap, std::cout);
+    }
+    if (parsed.options->checkLevel) {
+        // For level authors: the map check of the level's map, then the level's own traps.
+        return game::CheckLevel(*parsed.options->checkLevel, std::cout);
     }
     try {
         return RunGame(*parsed.options);

@@ -32,6 +32,9 @@ class BlockHandler final : public ITileHandler {
     /// any other count makes nothing. Consumes every tile it is given.
     TileDataList Handle(ILevelManager& manager, const GridInfo& info, const TileDataList& tileData) override;
 
+    /// The configuration every block of this handler gets.
+    const IBlockConfig& Config() const { return *_config; }
+
   private:
     int32_t _z;
     std::shared_ptr<const IBlockConfig> _config;

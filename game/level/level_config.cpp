@@ -1,6 +1,9 @@
 #include "game/level/level_config.h"
 
 #include <array>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "framework/core/record_fields.h"
@@ -87,6 +90,41 @@ LevelConfig LevelConfig::LoadAsset(std::string_view assetPath) {
 
 LevelConfig LevelConfig::Parse(std::string_view text, std::string source) {
     return ReadLevel(JsonReader::Parse(text, std::move(source)));
+}
+
+LevelConfig LevelConfig::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("Cannot read the level configuration " + file.string());
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+std::filesystem::path LevelConfig::MapFileBeside(const std::filesystem::path& configFile) const {
+    namespace fs = std::filesystem;
+    const auto mapIn = [this](const fs::path& folder) {
+        fs::path map = folder / _tileMapPath;
+        if (!map.has_extension()) {
+            map += ".tmx";
+        }
+        return map;
+    };
+    const fs::path folder = configFile.parent_path();
+    fs::path beside = mapIn(folder);
+    if (fs::is_regular_file(beside)) {
+        return beside;
+    }
+    // Absolute, so that a file named from inside its Levels folder is recognised too.
+    const fs::path levels = fs::absolute(configFile).parent_path();
+    if (levels.filename() == "Levels") {
+        fs::path fromAssets = mapIn(levels.parent_path());
+        if (fs::is_regular_file(fromAssets)) {
+            return fromAssets;
+        }
+    }
+    throw std::runtime_error(configFile.string() + ": map: no map file " + beside.string());
 }
 
 LevelConfig::LevelConfig(std::string tileMapPath, Audio bgm, float duration, std::vector<Config> monsters,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,9 @@ class LevelConfig : public ILevelConfig {
     /// each "monster" a monster skin (either of its names); "count" and "duration" must not be
     /// negative.
     static LevelConfig Parse(std::string_view text, std::string source);
+    /// One level from a file outside the campaign (`--level-config`, `--check-level`); errors name
+    /// the file. Throws std::runtime_error when the file cannot be read.
+    static LevelConfig LoadFile(const std::filesystem::path& file);
 
     LevelConfig(std::string tileMapPath, Audio bgm, float duration, std::vector<Config> monsters,
                 std::string bg);
@@ -71,6 +75,12 @@ class LevelConfig : public ILevelConfig {
 
     /// The asset path of the map ("Maps/forest_01").
     const std::string& TileMapPath() const { return _tileMapPath; }
+    /// The map file of a configuration read from `configFile`: its map path taken from the file's
+    /// folder, with ".tmx" added when it names none. A file in a "Levels" folder that has no such
+    /// map beside it names it from the folder above, as the asset folder's own levels do
+    /// ("Maps/forest_01" from Levels/forest_01.json). Throws std::runtime_error naming the file
+    /// and the field when neither exists.
+    std::filesystem::path MapFileBeside(const std::filesystem::path& configFile) const;
     /// The authored monster entries.
     const std::vector<Config>& MonsterEntries() const { return _monsters; }
 

@@ -52,15 +52,18 @@ class SingleTileHandler final : public ITileHandler {
     /// level would consume from the cell, since every handler consumes all it is given.
     TileDataList Claim(const TileDataList& tileData) const;
 
-  private:
+    /// One pair's share of a cell: its handler and the tiles its filter picked.
     struct Pick {
         ITileHandler* handler;
         TileDataList tiles;
     };
 
-    /// For each pair whose filter picks something, the cell's tiles it picked, in table order.
+    /// For each pair whose filter picks something, the cell's tiles it picked, in table order,
+    /// without calling any handler: who would take what, for checks that read a map without
+    /// making a level.
     std::vector<Pick> PickTiles(const TileDataList& tileData) const;
 
+  private:
     std::vector<std::pair<std::shared_ptr<const ITileFilter>, std::shared_ptr<ITileHandler>>> _handlers;
     std::shared_ptr<const TileMatcher> _softBlockMatcher;
     std::shared_ptr<const TileMatcher> _hardBlockMatcher;

@@ -66,6 +66,7 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--log-level", "verbose"}, "verbose"},
         {{"--level-config", "/no/such/level.json"}, "/no/such/level.json"},
         {{"--check-map", "/no/such/map.tmx"}, "/no/such/map.tmx"},
+        {{"--check-level", "/no/such/level.json"}, "/no/such/level.json"},
         {{"--data-dir", "/etc/hostname"}, "/etc/hostname"},
         {{"--headless", "extra"}, "extra"},
     };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/core/record_fields.h"
+#include "game/level/level_check.h"
 #include "game/level/level_config.h"
 #include "game/level/monster_skin.h"
 #include "game/level/post_validate_tile_parser.h"
@@ -149,6 +150,13 @@ TEST(CampaignTest, EveryMapIsReadWithoutAuthoringErrors) {
         const TileMap again = level.config->LoadTileMap();
         EXPECT_EQ(again.Width(), level.map.Width());
         EXPECT_EQ(again.Height(), level.map.Height());
+    }
+}
+
+TEST(CampaignTest, EveryLevelPassesTheLevelAuthorsCheck) {
+    for (const Level& level : Campaign()) {
+        SCOPED_TRACE(level.Name());
+        EXPECT_THAT(LevelWarnings(*level.config, level.map), IsEmpty());
     }
 }
 
