@@ -274,6 +274,7 @@ void LevelRunner::Restart() {
     _hearts = levelManager.CharacterManager().BoosterManager().GetStackableBooster(BoosterType::Heart);
     if (_hud != nullptr) {
         _hud->ShowEnd(nullptr);
+        _hud->Refresh();
     }
 }
 
@@ -309,8 +310,11 @@ void LevelRunner::Update(float dt) {
     ++_report.frames;
     _report.steps = _steps;
     Count();
-    if (_hud != nullptr && IsOver()) {
-        _hud->ShowEnd(&_report);
+    if (_hud != nullptr) {
+        _hud->Refresh();
+        if (IsOver()) {
+            _hud->ShowEnd(&_report);
+        }
     }
 }
 
