@@ -1,6 +1,7 @@
 #include "game/app/level_backdrop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/view/sprite_item.h"
 
@@ -8,8 +9,20 @@ namespace game {
 
 namespace {
 
-// A little wider than the screen: the camera may still move between this draw pass and painting.
-constexpr float kCoverMargin = 1.05f;
+// A hair wider than the view, so rounding to pixels never leaves a seam at an edge.
+constexpr float kCoverMargin = 1.01f;
+
+// Centred on the camera and scaled, keeping the picture's proportions, to cover all it shows.
+engine::SpritePlacement CoverPlacement(const engine::WorldCamera& camera, float width, float height) {
+    const float scale =
+        kCoverMargin * std::max(2.0f * camera.HalfWidth() / width, 2.0f * camera.HalfHeight() / height);
+    engine::SpritePlacement placement;
+    placement.position = camera.Center();
+    placement.scale = {scale, scale};
+    placement.depth = LevelBackdrop::kDepth;
+    placement.centred = true;
+    return placement;
+}
 
 }  // namespace
 
@@ -27,23 +40,28 @@ void LevelBackdrop::Draw(engine::DrawQueue& queue) {
     if (!sprite) {
         return;
     }
-    const engine::WorldCamera& camera = _view.Camera();
     const float unitsPerPixel = 1.0f / static_cast<float>(sprite->atlas->PixelsPerTile());
     const float width = static_cast<float>(sprite->sprite->source.w) * unitsPerPixel;
     const float height = static_cast<float>(sprite->sprite->source.h) * unitsPerPixel;
     if (width <= 0.0f || height <= 0.0f) {
         return;
     }
-    // Cover the view, keeping the picture's proportions.
-    const float scale =
-        kCoverMargin * std::max(2.0f * camera.HalfWidth() / width, 2.0f * camera.HalfHeight() / height);
-    engine::SpritePlacement placement;
-    placement.position = camera.Center();
-    placement.scale = {scale, scale};
-    placement.depth = kDepth;
-    placement.centred = true;
-    queue.Submit(engine::DrawLayer::World,
-                 engine::MakeSpriteItem(_view, engine::DrawLayer::World, *sprite, placement));
+    // Placed when the frame is painted, from the camera as it is then, like everything else of the
+    // world: the camera binding copies the level's camera in later in this draw pass, and a picture
+    // placed now would sit where the camera was before (on a level's first frame, nowhere near).
+    const engine::ViewContext view = _view;
+    const engine::SpriteRef picture = *sprite;
+    engine::DrawItem item = engine::DrawItem::Custom(
+        [view, picture, width, height](SDL_Renderer* renderer) {
+            const engine::SpritePlacement placement = CoverPlacement(view.Camera(), width, height);
+            engine::MakeSpriteItem(view, engine::DrawLayer::World, picture, placement).draw(renderer);
+        },
+        kDepth);
+    // For tests and tools, what it covers as the camera stands now.
+    const engine::SpritePlacement now = CoverPlacement(_view.Camera(), width, height);
+    item.center = now.position;
+    item.size = {width * now.scale.x, height * now.scale.y};
+    queue.Submit(engine::DrawLayer::World, std::move(item));
 }
 
 }  // namespace game

@@ -272,6 +272,7 @@ void LevelRunner::Restart() {
     _hearts = levelManager.CharacterManager().BoosterManager().GetStackableBooster(BoosterType::Heart);
     if (_hud != nullptr) {
         _hud->ShowEnd(nullptr);
+        _hud->Refresh();
     }
 }
 
@@ -307,8 +308,11 @@ void LevelRunner::Update(float dt) {
     ++_report.frames;
     _report.steps = _steps;
     Count();
-    if (_hud != nullptr && IsOver()) {
-        _hud->ShowEnd(&_report);
+    if (_hud != nullptr) {
+        _hud->Refresh();
+        if (IsOver()) {
+            _hud->ShowEnd(&_report);
+        }
     }
 }
 

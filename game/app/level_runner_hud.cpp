@@ -40,6 +40,9 @@ std::string LevelRunnerHud::ClockText(float seconds) {
 
 LevelRunnerHud::LevelRunnerHud(engine::Node& node, const engine::ViewContext& view, LevelView& level)
     : Behaviour(node), _view(view), _level(level) {
+    // Updated in the scene's pass it would run before the runner has stepped the level (it is made
+    // inside the runner), and show the frame before.
+    SetReceivesUpdates(false);
     _clock = &Label(node, 640.0f, 34.0f, 40);
     engine::TextStyle clockStyle = _clock->Style();
     clockStyle.horizontal = engine::HorizontalAlign::Center;
@@ -102,7 +105,11 @@ void LevelRunnerHud::ShowEnd(const RunReport* report) {
     _banner->SetActive(true);
 }
 
-void LevelRunnerHud::Update(float /*dt*/) {
+const std::string& LevelRunnerHud::Clock() const {
+    return _clock->Text();
+}
+
+void LevelRunnerHud::Refresh() {
     const float remaining = _level.RemainingTime();
     _clock->SetText(ClockText(remaining));
     engine::TextStyle clockStyle = _clock->Style();

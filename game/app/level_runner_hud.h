@@ -32,7 +32,11 @@ class LevelRunnerHud : public engine::Behaviour {
     /// Shows the end banner with the run's counts; nothing: hides it.
     void ShowEnd(const RunReport* report);
 
-    void Update(float dt) override;
+    /// Shows the level as it stands now. The runner calls it after each step of the level, so every
+    /// frame shows the clock and counts of that frame, the first one included.
+    void Refresh();
+    /// The clock as shown.
+    const std::string& Clock() const;
 
   private:
     engine::TextLabelRenderer& Label(engine::Node& parent, float x, float y, int size);

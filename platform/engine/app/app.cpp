@@ -98,6 +98,9 @@ void App::SetTargetFrameRate(int fps) {
 
 void App::Run(const std::function<bool()>& keepGoing) {
     double deadline = _realClock.NowSeconds();
+    // What happened since the last frame (loading, usually) was not play: the first frame of the run
+    // is timed from here, or a level started after a long load would begin with its longest frame.
+    _lastRealSeconds = deadline;
     while (!_quitRequested && (!keepGoing || keepGoing())) {
         RunFrame();
         if (_options.headless || _options.targetFrameRate == 0) {

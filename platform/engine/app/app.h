@@ -62,7 +62,8 @@ class App {
     App& operator=(const App&) = delete;
 
     /// Runs frames until Quit() or until `keepGoing` (checked before each frame) returns false; with a
-    /// window, holds the target frame rate.
+    /// window, holds the target frame rate. The first frame's time counts from the call, not from the
+    /// frame before it.
     void Run(const std::function<bool()>& keepGoing = {});
     /// Runs `count` frames without any waiting, or fewer if Quit() is called.
     void RunFrames(int count);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <string>
 
+#include "platform/engine/audio/master_limiter.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -19,11 +21,19 @@ struct DeviceState {
     bool open = false;
     std::uint32_t generation = 0;
     std::deque<PlayRecord> history;
+    // Used by the audio thread from the post-mix hook while the mixer is open.
+    std::optional<MasterLimiter> limiter;
 };
 
 DeviceState& State() {
     static DeviceState state;
     return state;
+}
+
+// SDL_mixer's hook after every channel has been summed into the block, just before the card gets it.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * AudioDevice::kOutputChannels);
+    static_cast<MasterLimiter*>(limiter)->Process(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace
@@ -40,7 +50,9 @@ bool AudioDevice::Open() {
     }
     // OGG support is optional: WAV clips play without it.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Mixed in float: SDL sums float channels without clipping them, so the limiter sees how loud
+    // the mix really is and can bring it under full scale.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
         PlatformLog::Warning(std::string("Cannot open the audio mixer, sound is silent: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,6 +61,16 @@ bool AudioDevice::Open() {
     Mix_AllocateChannels(kMixerChannels);
     Mix_ReserveChannels(kMusicChannel + 1);
     Mix_GroupChannels(kMusicChannel + 1, kMixerChannels - 1, kSoundGroup);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS &&
+        channels == kOutputChannels) {
+        state.limiter.emplace(frequency, channels);
+        Mix_SetPostMix(LimitMix, &*state.limiter);
+    } else {
+        PlatformLog::Warning("The audio mixer is not in float stereo; loud moments may clip");
+    }
     state.open = true;
     ++state.generation;
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -64,10 +86,12 @@ void AudioDevice::Close() {
     DeviceState& state = State();
     if (state.open) {
         Mix_HaltChannel(-1);
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    state.limiter.reset();
     state.open = false;
     state.tried = false;
 }

@@ -35,10 +35,13 @@ class AudioDevice {
     static constexpr int kSoundGroup = 1;
     /// Mixer channels in all: the music channel and the one-shot channels.
     static constexpr int kMixerChannels = 16;
+    /// Speakers the mix is made for (stereo).
+    static constexpr int kOutputChannels = 2;
     /// Playback records kept; older ones are dropped so a long session does not grow without end.
     static constexpr std::size_t kHistoryLimit = 1024;
 
-    /// Opens the mixer. The first call decides: later calls answer the same result without trying
+    /// Opens the mixer, with a limiter on the finished mix (MasterLimiter) so that overlapping
+    /// sounds never clip. The first call decides: later calls answer the same result without trying
     /// again (until Close). A device that cannot be opened is logged as a warning and the game
     /// runs silently. True if the mixer is open.
     static bool Open();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/camera/camera_controller.h"
+#include "platform/engine/view/camera_binding.h"
 #include "platform/engine/view/sprite_renderer.h"
 #include "tests/platform/engine/view/view_fixture.h"
 
@@ -25,6 +27,27 @@ TEST_F(LevelBackdropTest, FillsTheScreenWhereverTheCameraIsAndStaysBehindTheLeve
         }
         EXPECT_EQ(QuartersAt(center), "RGBW") << "the floor in front of it";
     }
+}
+
+TEST_F(LevelBackdropTest, CoversTheFirstFrameThoughTheCameraIsPutInPlaceAfterItIsDrawn) {
+    // As in the level runner: the backdrop comes first, and the camera binding, made last, copies
+    // the level's camera into the renderer during the same draw pass. On the first frame the
+    // renderer's camera is still where it started.
+    scene->CreateNode("Backdrop").AddBehaviour<LevelBackdrop>(*view, "Test/solid");
+    engine::Node& floor = scene->CreateNode("Floor");
+    floor.AddBehaviour<engine::SpriteRenderer>(*view, "quad");
+    floor.SetLocalPosition(37.0f, -5.0f, 10.0f);
+    engine::CameraController level(renderer->Camera().HalfHeight());
+    level.SetPosition({37.0f, -5.0f});
+    scene->CreateNode("Camera").AddBehaviour<engine::CameraBinding>(level, renderer->Camera(), false);
+    ASSERT_NE(renderer->Camera().Center().x, 37.0f);
+    Paint();
+    for (engine::Vec2 pixel :
+         {engine::Vec2{1.0f, 1.0f}, engine::Vec2{1278.0f, 1.0f}, engine::Vec2{640.0f, 1.0f},
+          engine::Vec2{1.0f, 718.0f}, engine::Vec2{1278.0f, 718.0f}}) {
+        EXPECT_EQ(Letter(PixelAt(pixel)), 'Y') << pixel.x << ", " << pixel.y;
+    }
+    EXPECT_EQ(QuartersAt({37.0f, -5.0f}), "RGBW");
 }
 
 TEST_F(LevelBackdropTest, AnEmptyOrUnknownPictureDrawsNothing) {

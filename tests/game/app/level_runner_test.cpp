@@ -23,6 +23,8 @@
 #include "platform/engine/random/random.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scene.h"
+#include "platform/engine/sprites/sprite_library.h"
+#include "platform/engine/view/view_context.h"
 
 namespace game {
 namespace {
@@ -49,8 +51,9 @@ const std::string kFixtures = BOOMGRID_FIXTURE_DIR "/levelplay/";
 class BotRun {
   public:
     /// `keys`, when given, is where the runner reads R and Esc; `quit` is what Esc calls.
+    /// `view`, when given, is what the runner draws with (and makes its head-up display for).
     BotRun(const std::string& levelFile, uint32_t seed, const engine::InputState* keys = nullptr,
-           std::function<void()> quit = {}) {
+           std::function<void()> quit = {}, const engine::ViewContext* view = nullptr) {
         engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
         engine::SeedSharedRandom(seed);
         CommandLineOptions options;
@@ -66,6 +69,7 @@ class BotRun {
         settings.Autoplay = true;
         settings.Keys = keys;
         settings.Quit = std::move(quit);
+        settings.View = view;
         runner = &_scene.CreateNode("Runner").AddBehaviour<LevelRunner>(std::move(settings));
     }
     ~BotRun() { engine::Assets::SetRoot({}); }
@@ -76,6 +80,11 @@ class BotRun {
         }
         return runner->Report();
     }
+
+    /// One frame of the scene, its behaviours in their own order.
+    void UpdateScene(float dt) { _scene.Update(dt); }
+    engine::Scene& Scene() { return _scene; }
+    const engine::CameraController& Camera() const { return _camera; }
 
     LevelRunner* runner = nullptr;
 
@@ -145,6 +154,29 @@ TEST(LevelRunnerTest, RPlaysTheEndedLevelAgainFromTheStartAndEscQuits) {
     run.runner->Update(1.0f / 60.0f);
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(run.runner->Report().frames, 1u) << "a quitting frame plays nothing";
+}
+
+TEST(LevelRunnerTest, TheFirstFrameShowsItsOwnClockWithTheCameraOnTheHero) {
+    engine::SpriteLibrary sprites;
+    const engine::WorldCamera screen;
+    const engine::ViewContext view(sprites, screen);
+    BotRun run("arena.json", 7, nullptr, {}, &view);
+    const float duration = run.runner->View().RemainingTime();
+    run.UpdateScene(1.0f / 60.0f);
+
+    // The head-up display is made inside the runner, so the scene updates it first; it must still
+    // show the time left after this frame, not the full time of the frame before.
+    const LevelRunnerHud* hud = run.Scene().FindFirst<LevelRunnerHud>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->Clock(), LevelRunnerHud::ClockText(run.runner->View().RemainingTime()));
+    EXPECT_NE(hud->Clock(), LevelRunnerHud::ClockText(duration));
+
+    // The camera is on the hero already, not still on its way there.
+    engine::CameraController fitted = run.Camera();
+    fitted.CenterOnTargets();
+    EXPECT_EQ(fitted.TargetCount(), 1u);
+    EXPECT_EQ(run.Camera().Position().x, fitted.Position().x);
+    EXPECT_EQ(run.Camera().Position().y, fitted.Position().y);
 }
 
 TEST(LevelRunnerTest, TheSameSeedPlaysTheSameGame) {

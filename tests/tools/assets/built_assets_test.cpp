@@ -109,6 +109,44 @@ TEST(BuiltAudio, HasEveryClipOfTheAudioTableInAFormatThePlayerLoads) {
     }
 }
 
+// Root mean square of the loudest tenth of a second of a clip, of full scale: how loud it sounds at
+// its loudest, which its peak alone does not say.
+double LoudestTenthRms(const Clip& clip) {
+    const size_t window = static_cast<size_t>(clip.spec.freq / 10) * clip.spec.channels;
+    double loudest = 0.0;
+    for (size_t start = 0; start == 0 || start + window <= clip.samples.size(); start += window / 2) {
+        double sum = 0.0;
+        const size_t end = std::min(start + window, clip.samples.size());
+        for (size_t i = start; i < end; ++i) {
+            const double sample = clip.samples[i] / 32768.0;
+            sum += sample * sample;
+        }
+        loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
+    }
+    return loudest;
+}
+
+TEST(BuiltAudio, EffectsStandOutFromTheMusicWithoutDrowningIt) {
+    // The audio table plays music at 0.3 of its clip level and effects at up to their full level.
+    constexpr double kMusicVolume = 0.3;
+    // At its loudest an effect may be up to 14 dB above the quietest music at its loudest: clearly
+    // heard, and a bomb or two over the music stays below the point where the mix must be limited.
+    constexpr double kMostAboveTheMusic = 5.0;
+    double music = 1.0;
+    for (const std::string& name : kClips) {
+        if (name.starts_with("bgm-")) {
+            music =
+                std::min(music, kMusicVolume * LoudestTenthRms(LoadClip(kOut / "Audio" / (name + ".wav"))));
+        }
+    }
+    for (const std::string& name : kClips) {
+        if (name.starts_with("sfx-")) {
+            const double effect = LoudestTenthRms(LoadClip(kOut / "Audio" / (name + ".wav")));
+            EXPECT_LE(effect, kMostAboveTheMusic * music) << name << " against music at " << music;
+        }
+    }
+}
+
 TEST(BuiltAudio, EveryClipComesFromASourceAndRendersToTheSameBytesAgain) {
     for (const auto& entry : fs::directory_iterator(kSource / "Audio")) {
         const fs::path& source = entry.path();
