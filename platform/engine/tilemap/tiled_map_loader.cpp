@@ -246,8 +246,7 @@ int64_t TilesAlong(int64_t imageSide, int32_t tileSide, int32_t spacing, int32_t
 
 /// The resolved path of a picture a tileset names, checked against the folder the map is confined to.
 fs::path ImagePath(const XmlFile& xml, const pugi::xml_node& image, const Reading& reading) {
-    const fs::path path =
-        (xml.File().parent_path() / image.attribute("source").as_string()).lexically_normal();
+    fs::path path = (xml.File().parent_path() / image.attribute("source").as_string()).lexically_normal();
     RequireInside(reading, path, "image", xml.Where(image));
     return path;
 }
