@@ -31,7 +31,7 @@ class TiledMapLoader {
     /// Most tile layers one map may have, groups included.
     static constexpr size_t kMaxLayers = 1024;
     /// Most cells the tile layers of one map may declare together.
-    static constexpr int64_t kMaxCells = int64_t{1} << 22;
+    static constexpr int64_t kMaxCells = int64_t{1} << 20;
 
     /// Reads a map and the external tilesets it refers to (paths relative to the map's folder).
     /// When `folder` is not empty the map, its tileset files and their images must lie inside it

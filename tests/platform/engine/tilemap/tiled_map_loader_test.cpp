@@ -478,9 +478,9 @@ TEST(MapLimitTest, EachBoundIsAClearErrorNamingIt) {
                           ", line 1: a map may have 1024"));
     EXPECT_THAT(
         ParseError(head + small +
-                   R"(<layer name="Big" width="2048" height="2048"><data encoding="csv">0</data></layer>)"
+                   R"(<layer name="Big" width="1024" height="1024"><data encoding="csv">0</data></layer>)"
                    "</map>"),
-        HasSubstr("hold more than 4194304 cells together (at layer 'Big'"));
+        HasSubstr("hold more than 1048576 cells together (at layer 'Big'"));
     std::string tilesets;
     for (int32_t i = 0; i <= TiledMapLoader::kMaxTilesets; ++i) {
         tilesets += R"(<tileset firstgid=")" + std::to_string(i + 1) + R"(" name="t)" + std::to_string(i) +
