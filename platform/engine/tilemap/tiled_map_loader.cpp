@@ -122,6 +122,9 @@ std::string ReadFileBytes(const fs::path& file, const std::string& what, Reading
             Fail("Bad gzip file " + file.string() + ": " + unpackError.what());
         }
     }
+    if (bytes.size() > reading.BytesLeft) {
+        Fail(TooLarge(what, file));  // it grew while we read it
+    }
     reading.BytesLeft -= bytes.size();
     return bytes;
 }
@@ -222,6 +225,10 @@ TiledProperties ReadProperties(const XmlFile& xml, const pugi::xml_node& owner) 
 
 /// The width and height a PNG file's header declares, or nothing when the file is not a PNG.
 std::optional<std::pair<int64_t, int64_t>> PngSize(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return std::nullopt;  // never open a pipe or a device that would keep us waiting
+    }
     std::ifstream in(file, std::ios::binary);
     std::string header(24, '\0');
     if (!in.read(header.data(), static_cast<std::streamsize>(header.size())) ||
@@ -286,13 +293,13 @@ TiledTileset ReadTilesetElement(const XmlFile& xml, const pugi::xml_node& node, 
 
     // Tiled writes the count but does not need it: it cuts a picture into as many tiles as fit
     // and counts a collection's tiles. Maps written by hand or by older versions leave it out.
-    std::optional<int64_t> count;
+    int64_t count = 0;
     if (node.attribute("tilecount")) {
         count = NumberAttribute(xml, node, "tilecount", std::nullopt, 0, kMaxGid);
         // Tiled keeps the ids of a collection when tiles are removed from it, so its count of
         // tiles can be below the highest id.
         if (!image && collection) {
-            count = std::max(*count, tileIdEnd);
+            count = std::max(count, tileIdEnd);
         }
     } else if (!image) {
         count = tileIdEnd;
@@ -311,7 +318,7 @@ TiledTileset ReadTilesetElement(const XmlFile& xml, const pugi::xml_node& node, 
         }
         const int64_t columns = TilesAlong(width, tileset.TileWidth, tileset.Spacing, tileset.Margin);
         count = columns * TilesAlong(height, tileset.TileHeight, tileset.Spacing, tileset.Margin);
-        if (*count > kMaxGid) {
+        if (count > kMaxGid) {
             Fail("Tileset '" + tileset.Name + "' in " + xml.Where(node) + " cuts more than " +
                  std::to_string(kMaxGid) + " tiles from its image");
         }
@@ -319,7 +326,7 @@ TiledTileset ReadTilesetElement(const XmlFile& xml, const pugi::xml_node& node, 
             tileset.Columns = static_cast<int32_t>(columns);
         }
     }
-    tileset.TileCount = static_cast<int32_t>(*count);
+    tileset.TileCount = static_cast<int32_t>(count);
 
     for (const pugi::xml_node& tile : node.children("tile")) {
         const int32_t id = IntAttribute(xml, tile, "id", std::nullopt, 0, kMaxGid);
