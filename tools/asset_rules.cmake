@@ -16,9 +16,17 @@
 # Every output has its own rule, so a build only redoes what changed; the globs re-run on
 # every build (CONFIGURE_DEPENDS), so added and removed files are noticed.
 
-# Sprite SVGs give their size in tiles (width="1" height="1" for one tile); this is how
-# many pixels one tile becomes. Change it here and every atlas follows.
+# Sprite SVGs give their size in pixels at 64 per tile (width="64" height="64" for one tile),
+# so that any SVG viewer, Tiled included, shows them at their size; this is how many pixels one
+# tile becomes in the build. Change it here and every atlas follows.
 set(BOOMGRID_PIXELS_PER_TILE 64 CACHE STRING "Sprite rasterisation scale in pixels per tile")
+set(BOOMGRID_SVG_PIXELS_PER_TILE 64)
+# rsvg-convert's zoom for that scale, with three decimals (CMake only does integer arithmetic).
+math(EXPR _zoom_thousandths "${BOOMGRID_PIXELS_PER_TILE} * 1000 / ${BOOMGRID_SVG_PIXELS_PER_TILE}")
+math(EXPR _zoom_whole "${_zoom_thousandths} / 1000")
+math(EXPR _zoom_fraction "${_zoom_thousandths} % 1000 + 1000")
+string(SUBSTRING "${_zoom_fraction}" 1 3 _zoom_fraction)
+set(BOOMGRID_SVG_ZOOM "${_zoom_whole}.${_zoom_fraction}")
 set(BOOMGRID_ATLAS_PADDING 2)
 set(BOOMGRID_ATLAS_EXTRUDE 1)
 set(BOOMGRID_ATLAS_MAX_SIZE 4096)
@@ -40,7 +48,7 @@ function(_boomgrid_rasterise svg png)
   add_custom_command(
     OUTPUT "${png}"
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${_dir}"
-    COMMAND "${BOOMGRID_RSVG_CONVERT}" --zoom "${BOOMGRID_PIXELS_PER_TILE}" --output "${png}" "${svg}"
+    COMMAND "${BOOMGRID_RSVG_CONVERT}" --zoom "${BOOMGRID_SVG_ZOOM}" --output "${png}" "${svg}"
     DEPENDS "${svg}"
     COMMENT "Rasterising ${_shown}"
     VERBATIM)

@@ -8,7 +8,6 @@
 
 #include "framework/core/record_fields.h"
 #include "game/level/json_reader.h"
-#include "platform/engine/assets/assets.h"
 
 namespace game {
 namespace {
@@ -136,7 +135,7 @@ LevelConfig::LevelConfig(std::string tileMapPath, Audio bgm, float duration, std
       _bg(std::move(bg)) {}
 
 TileMap LevelConfig::LoadTileMap() const {
-    return TileMap::Load(engine::Assets::Resolve(_tileMapPath, {".tmx"}));
+    return TileMap::LoadAsset(_tileMapPath);
 }
 
 std::vector<MonsterSkin> LevelConfig::Monsters() const {

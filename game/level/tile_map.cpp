@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/assets/assets.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/tilemap/tiled_map_loader.h"
 
@@ -94,6 +95,11 @@ void TileMap::CheckSize(const engine::CellRect& bounds) const {
 
 TileMap TileMap::Load(const std::filesystem::path& file, const AuthoringErrorSink& errors) {
     return TileMap(engine::TiledMapLoader::Load(file), file.string(), errors);
+}
+
+TileMap TileMap::LoadAsset(std::string_view assetPath, const AuthoringErrorSink& errors) {
+    const std::filesystem::path file = engine::Assets::Resolve(assetPath, {".tmx"});
+    return TileMap(engine::TiledMapLoader::Load(file, engine::Assets::Root()), file.string(), errors);
 }
 
 const TileDataList& TileMap::GetTileData(int32_t x, int32_t y) const {

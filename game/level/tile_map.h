@@ -66,6 +66,10 @@ class TileMap final : public ITileMap {
     /// it cannot be read.
     static TileMap Load(const std::filesystem::path& file,
                         const AuthoringErrorSink& errors = LogAuthoringErrors());
+    /// Loads the map of an asset path ("Maps/forest_01"). The tilesets and pictures it names must lie
+    /// inside the asset folder too, like every other asset path.
+    static TileMap LoadAsset(std::string_view assetPath,
+                             const AuthoringErrorSink& errors = LogAuthoringErrors());
 
     int32_t Width() const override { return _maxX - _minX + 1; }
     int32_t Height() const override { return _maxY - _minY + 1; }

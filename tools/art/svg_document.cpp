@@ -99,7 +99,7 @@ std::string SvgDocument::Inner() const {
 std::string SvgDocument::Text() const {
     std::string text =
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="{}")",
-                    Num(_widthTiles), Num(_heightTiles), ViewBox());
+                    Num(_widthTiles * kUnitsPerTile), Num(_heightTiles * kUnitsPerTile), ViewBox());
     if (_pivot) {
         text += fmt::format(R"( data-pivot="{} {}")", Num(_pivot->first), Num(_pivot->second));
     }

@@ -1,6 +1,7 @@
-// One SVG picture being drawn by the art generator. The picture declares its size in tiles (the
-// asset build rasterises one tile to 64 pixels) and draws in a view box of 64 units per tile, so a
-// unit is one pixel of the built sprite. Gradients are added through the document so their ids stay
+// One SVG picture being drawn by the art generator. The picture draws in a view box of 64 units
+// per tile and declares its size in pixels at that scale (width="64" height="64" for one tile), so
+// a unit is one pixel of the built sprite and any SVG viewer, the map editor's included, shows the
+// picture at the size the game draws it. Gradients are added through the document so their ids stay
 // unique inside it; the previews rename them again when they inline many pictures into one.
 #pragma once
 

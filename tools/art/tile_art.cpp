@@ -3,6 +3,9 @@
 // hard blocks are cool, solid and bevelled (stone, obsidian, ice, metal), so a player tells them
 // apart at a glance. The platform frames and the stairs are drawn as one picture and cut into
 // pieces, so the pieces always meet.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -484,31 +487,104 @@ struct FramePalette {
     int style = 0;  ///< the top's masonry: 0 mossy stones, 1 basalt slabs with glowing seams, 2 metal plates
 };
 
-// The frame top's texture: one tile's worth, repeated every 64 units, so pieces of any run meet.
-std::string FrameTexture(SvgDocument& doc, const FramePalette& p) {
-    const std::string id = doc.NewId("masonry");
-    const Color joint = p.top.Dark(0.3);
-    const Color light = p.top.Light(0.3);
-    std::string tile;
-    if (p.style == 0) {
-        tile += Line("M0 0.5 H64 M0 32.5 H64 M22 0 V32 M54 32 V64", joint, 1.6);
-        tile += Line("M0 2 H64 M0 34 H64 M24 2 V31 M56 34 V63", light, 1, 0.6);
-        tile += Path("M40 10 Q44 6 48 10 Q50 14 46 15 Q42 16 40 10 Z M6 44 Q10 40 14 44 Q12 48 8 48 Z",
-                     "#6fae4f", Hex("#6fae4f"), 0);
-    } else if (p.style == 1) {
-        tile += Line("M0 0.5 H64 M32 0 V64 M0 40 H32", Hex("#ff7a1a"), 1.4, 0.85);
-        tile += Line("M0 0.5 H64 M32 0 V64 M0 40 H32", Hex("#ff5a00"), 4, 0.2);
-        tile += Circle(48, 20, 1.6, "#ffb347", p.top, 0);
-    } else {
-        tile += Line("M0 0.5 H64 M32 0 V64", joint, 1.6);
-        tile += Line("M0 2 H64 M34 2 V64", light, 1, 0.5);
-        for (auto [x, y] : {std::pair{6.0, 6.0}, {26.0, 6.0}, {38.0, 6.0}, {58.0, 6.0}}) {
-            tile += Circle(x, y, 1.6, p.top.Light(0.35).Str(), p.top, 0.8);
+// The frame top's surface: x from 2 to 190 and y from 2 to 180, its two top corners rounded by the
+// curves of FrameDrawing's outline ("Q2 2 16 2" and its mirror).
+constexpr double kFrameLeft = 2;
+constexpr double kFrameRight = 190;
+constexpr double kFrameTop = 2;
+constexpr double kFrameBottom = 180;
+constexpr double kFrameCorner = 14;
+
+// Where the top's left edge is at height y: on the corner curve above y = 16, else x = 2.
+double FrameInset(double y) {
+    if (y >= kFrameTop + kFrameCorner) {
+        return kFrameLeft;
+    }
+    const double t = 1 - std::sqrt(std::max(0.0, y - kFrameTop) / kFrameCorner);
+    return kFrameLeft + kFrameCorner * t * t;
+}
+
+// A box cut to the frame's top and to one tile of its texture (left, top, right, bottom), as a
+// closed subpath; nothing when no part is left. The rounded corners cut rows by their height.
+std::string FrameBox(double x0, double y0, double x1, double y1, const std::array<double, 4>& tile) {
+    y0 = std::max({y0, tile[1], kFrameTop});
+    y1 = std::min({y1, tile[3], kFrameBottom});
+    const double inset = FrameInset(y0);
+    x0 = std::max({x0, tile[0], inset});
+    x1 = std::min({x1, tile[2], kFrameLeft + kFrameRight - inset});  // the right corner mirrors the left
+    if (x0 >= x1 || y0 >= y1) {
+        return "";
+    }
+    return fmt::format("M{} {} H{} V{} H{} Z ", Num(x0), Num(y0), Num(x1), Num(y1), Num(x0));
+}
+
+// The frame top's texture: one tile's worth repeated every 64 units, so pieces of any run meet. It
+// is written out tile by tile and cut to the top's outline, as plain lines and shapes: the map
+// editor draws no pattern fills.
+std::string FrameTexture(const FramePalette& p) {
+    struct Lines {
+        double width;
+        std::string boxes;  // the lines as filled boxes, so each is cut to its tile like the pattern was
+    };
+    Lines joints{1.6, ""};
+    Lines lights{1, ""};
+    Lines seams{1.4, ""};
+    Lines glows{4, ""};
+    std::string shapes;
+    for (double oy = 0; oy < 3 * T; oy += T) {
+        for (double ox = 0; ox < 3 * T; ox += T) {
+            const std::array<double, 4> tile = {ox, oy, ox + T, oy + T};
+            const auto row = [&](Lines& lines, double y, double x0, double x1) {
+                const double half = lines.width / 2;
+                lines.boxes += FrameBox(ox + x0 - half, oy + y - half, ox + x1 + half, oy + y + half, tile);
+            };
+            const auto column = [&](Lines& lines, double x, double y0, double y1) {
+                const double half = lines.width / 2;
+                lines.boxes += FrameBox(ox + x - half, oy + y0 - half, ox + x + half, oy + y1 + half, tile);
+            };
+            if (p.style == 0) {
+                row(joints, 0.5, 0, 64);
+                row(joints, 32.5, 0, 64);
+                column(joints, 22, 0, 32);
+                column(joints, 54, 32, 64);
+                row(lights, 2, 0, 64);
+                row(lights, 34, 0, 64);
+                column(lights, 24, 2, 31);
+                column(lights, 56, 34, 63);
+                shapes +=
+                    fmt::format(R"~(<g transform="translate({} {})">{}</g>)~", Num(ox), Num(oy),
+                                Path("M40 10 Q44 6 48 10 Q50 14 46 15 Q42 16 40 10 Z M6 44 Q10 40 14 44 Q12 "
+                                     "48 8 48 Z",
+                                     "#6fae4f", Hex("#6fae4f"), 0));
+            } else if (p.style == 1) {
+                for (Lines* lines : {&seams, &glows}) {
+                    row(*lines, 0.5, 0, 64);
+                    column(*lines, 32, 0, 64);
+                    row(*lines, 40, 0, 32);
+                }
+                shapes += Circle(ox + 48, oy + 20, 1.6, "#ffb347", p.top, 0);
+            } else {
+                row(joints, 0.5, 0, 64);
+                column(joints, 32, 0, 64);
+                row(lights, 2, 0, 64);
+                column(lights, 34, 2, 64);
+                for (auto [x, y] : {std::pair{6.0, 6.0}, {26.0, 6.0}, {38.0, 6.0}, {58.0, 6.0}}) {
+                    // The two the rounded corners cut stick out only under the outline.
+                    shapes += Circle(ox + x, oy + y, 1.6, p.top.Light(0.35).Str(), p.top, 0.8);
+                }
+            }
         }
     }
-    doc.AddDef(fmt::format(
-        R"(<pattern id="{}" width="64" height="64" patternUnits="userSpaceOnUse">{}</pattern>)", id, tile));
-    return fmt::format("url(#{})", id);
+    const auto fill = [](const Lines& lines, const Color& color, double opacity) {
+        return lines.boxes.empty() ? std::string()
+                                   : fmt::format(R"(<path d="{}" fill="{}" opacity="{}"/>)", lines.boxes,
+                                                 color.Str(), Num(opacity));
+    };
+    if (p.style == 1) {
+        return fill(seams, Hex("#ff7a1a"), 0.85) + fill(glows, Hex("#ff5a00"), 0.2) + shapes;
+    }
+    return fill(joints, p.top.Dark(0.3), 1) + fill(lights, p.top.Light(0.3), p.style == 0 ? 0.6 : 0.5) +
+           shapes;
 }
 
 // The frame is a raised ring around the arena, three tiles by three in the drawing: the top row shows the
@@ -519,7 +595,7 @@ std::string FrameDrawing(SvgDocument& doc, const FramePalette& p) {
     const std::string top = doc.Vertical(p.top.Light(0.12), p.top);
     // The ring's top surface.
     s += Path("M16 2 H176 Q190 2 190 16 V180 H2 V16 Q2 2 16 2 Z", top, p.top, 0);
-    s += Path("M16 2 H176 Q190 2 190 16 V180 H2 V16 Q2 2 16 2 Z", FrameTexture(doc, p), p.top, 0);
+    s += FrameTexture(p);
     // Front faces: below the top run (facing the arena) and along the bottom (facing the viewer).
     s += Rect(64, 50, 64, 14, 0, p.face.Str(), p.face, 0);
     s += Line("M64 51 H128", p.face.Light(0.25), 1.2, 0.8);
@@ -676,12 +752,60 @@ void IceTree(ArtWriter& w) {
     Put(w, 74, std::move(doc), "Ice_Tree, a snowy pine drawn over a hard block");
 }
 
+using Polygon = std::vector<std::pair<double, double>>;
+
+// The part of a convex polygon where a x + b y <= c (one step of Sutherland-Hodgman clipping).
+Polygon ClipBelow(const Polygon& polygon, double a, double b, double c) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto [x0, y0] = polygon[i];
+        const auto [x1, y1] = polygon[(i + 1) % polygon.size()];
+        const double d0 = a * x0 + b * y0 - c;
+        const double d1 = a * x1 + b * y1 - c;
+        if (d0 <= 0) {
+            kept.emplace_back(x0, y0);
+        }
+        if ((d0 < 0 && d1 > 0) || (d0 > 0 && d1 < 0)) {
+            const double t = d0 / (d0 - d1);
+            kept.emplace_back(x0 + t * (x1 - x0), y0 + t * (y1 - y0));
+        }
+    }
+    return kept;
+}
+
+// Diagonal warning stripes over a rounded rectangle, `period` units apart across the stripes and
+// rising to the right, alternating `first` and `second`. Each stripe is a polygon of its own (cut to
+// the rectangle with its corners bevelled where the rounding would cut them), because the map
+// editor draws no pattern fills; `opacity` goes on every stripe.
+std::string DiagonalStripes(double x, double y, double w, double h, double radius, double period,
+                            const std::string& first, const std::string& second, double opacity = 1.0) {
+    const double bevel = radius * (2 - std::sqrt(2.0));  // a cut that touches the rounding
+    const Polygon box = {{x + bevel, y},         {x + w - bevel, y},     {x + w, y + bevel},
+                         {x + w, y + h - bevel}, {x + w - bevel, y + h}, {x + bevel, y + h},
+                         {x, y + h - bevel},     {x, y + bevel}};
+    // A stripe is where x + y lies between two of its edges; the edges are period * sqrt(2) apart
+    // along x + y, half of it for each colour, starting at x + y = 0.
+    const double step = period * std::sqrt(2.0) / 2;
+    std::string s;
+    for (int k = static_cast<int>(std::floor((x + y) / step)); k * step < x + w + y + h; ++k) {
+        const Polygon stripe = ClipBelow(ClipBelow(box, 1, 1, (k + 1) * step), -1, -1, -k * step);
+        if (stripe.size() < 3) {
+            continue;
+        }
+        std::vector<double> points;
+        for (const auto& [px, py] : stripe) {
+            points.push_back(px);
+            points.push_back(py);
+        }
+        s += Faded(fmt::format(R"(<path d="{}" fill="{}"/>)", PolyPath(points), k % 2 == 0 ? first : second),
+                   opacity);
+    }
+    return s;
+}
+
 void BossWall(ArtWriter& w) {
     SvgDocument doc(1, 1);
-    doc.AddDef(
-        R"~(<pattern id="hazard" width="16" height="16" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">)~"
-        R"(<rect width="8" height="16" fill="#e53935"/><rect x="8" width="8" height="16" fill="#2b2b36"/></pattern>)");
-    doc.Add(R"~(<rect x="2" y="2" width="60" height="60" rx="4" fill="url(#hazard)" opacity="0.55"/>)~");
+    doc.Add(DiagonalStripes(2, 2, 60, 60, 4, 16, "#e53935", "#2b2b36", 0.55));
     doc.Add(Rect(2, 2, 60, 60, 4, "none", Hex("#e53935"), 3));
     doc.Add(
         R"(<text x="32" y="41" font-family="sans-serif" font-weight="bold" font-size="26" text-anchor="middle" )"
@@ -883,11 +1007,9 @@ void DrawTiles(ArtWriter& w) {
              doc.Add(Faded(Rect(25, 10, 14, 38, 5, "#5ce1ff", Hex("#5ce1ff"), 0), 0.25));
          });
     Hard(w, 120, Hex("#8f9bb5"), "Galaxy_HardBlock_4, a hull plate with a hazard band", [](SvgDocument& doc) {
-        doc.AddDef(
-            R"~(<pattern id="stripes" width="10" height="10" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">)~"
-            R"(<rect width="5" height="10" fill="#ffc93c"/><rect x="5" width="5" height="10" fill="#2b2b36"/></pattern>)");
+        doc.Add(DiagonalStripes(10, 22, 44, 12, 2, 10, "#ffc93c", "#2b2b36"));
         doc.Add(
-            R"~(<rect x="10" y="22" width="44" height="12" rx="2" fill="url(#stripes)" stroke="#3a3f4d" stroke-width="1.6"/>)~");
+            R"~(<rect x="10" y="22" width="44" height="12" rx="2" fill="none" stroke="#3a3f4d" stroke-width="1.6"/>)~");
         Rivets(doc, Hex("#8f9bb5"));
     });
     Asteroid(w, 121, Hex("#7b6a60"), 121, "Galaxy_HardBlock_5, a rusty asteroid");

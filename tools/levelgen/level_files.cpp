@@ -92,14 +92,14 @@ std::string MarkerSvg(const Marker& marker) {
                         marker.SubLabel);
     }
     return fmt::format(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\" viewBox=\"0 0 64 64\">\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
         "  <!-- Editor marker: shows where this actor starts; the game draws the actor itself. -->\n"
         "  {}\n  {}\n</svg>\n",
         shape, text);
 }
 
 std::string UnusedSvg() {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\" viewBox=\"0 0 64 64\">\n"
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\">\n"
            "  <!-- Editor marker for tile ids the game gives no meaning to: never put these on a map. -->\n"
            "  <rect x=\"6\" y=\"6\" width=\"52\" height=\"52\" fill=\"#d0d0d0\" stroke=\"#8a8a8a\" "
            "stroke-width=\"3\" stroke-dasharray=\"6 4\"/>\n"
@@ -255,8 +255,8 @@ void LevelFiles::WritePreview(const BuiltLevel& level, const fs::path& file) {
                 const int32_t left = x * kPreviewPixels;
                 const int32_t top = (level.Height - 1 - y) * kPreviewPixels + kPreviewPixels - height;
                 const std::string name = std::to_string(id);
-                // Pictures are referenced as PNGs that preview.sh rasterises from the copied SVGs:
-                // an SVG inside an SVG would be drawn at its declared size of one pixel.
+                // Pictures are referenced as PNGs that preview.sh rasterises from the copied SVGs,
+                // at the preview's scale.
                 std::string picture;
                 if (fs::exists(folder / "Tiles" / (name + ".svg"))) {
                     picture = "Tiles/" + name + ".png";

@@ -10,7 +10,8 @@ folder=${2:-/tmp/level-previews}
 "$generator" --assets assets --preview "$folder"
 for svg in "$folder"/Tiles/*.svg "$folder"/Editor/*.svg; do
   [ -e "$svg" ] || continue
-  rsvg-convert --zoom 32 --output "${svg%.svg}.png" "$svg"
+  # The pictures declare 64 pixels per tile; the preview draws 32.
+  rsvg-convert --zoom 0.5 --output "${svg%.svg}.png" "$svg"
 done
 for svg in "$folder"/*.svg; do
   rsvg-convert --output "${svg%.svg}.png" "$svg"

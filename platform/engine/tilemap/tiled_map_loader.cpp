@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,47 @@ std::optional<int64_t> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+std::string TooLarge(const std::string& what, const fs::path& file) {
+    return "The " + what + " file " + file.string() + " is too large: a map and its tilesets may hold " +
+           std::to_string(TiledMapLoader::kMaxFileBytes >> 20) + " MB together";
+}
+
+/// What one Load may still read, and where its files must lie.
+struct Reading {
+    /// When not empty, every file the map names must lie inside this folder.
+    fs::path Folder;
+    /// Bytes the map and its tilesets may still hold together, after unpacking.
+    size_t BytesLeft = TiledMapLoader::kMaxFileBytes;
+    int32_t TilesetsLeft = TiledMapLoader::kMaxTilesets;
+};
+
+/// `path` with "." and ".." resolved against the working folder, for comparing places.
+fs::path Absolute(const fs::path& path) {
+    std::error_code ignored;
+    fs::path absolute = fs::absolute(path, ignored).lexically_normal();
+    if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path()) {
+        absolute = absolute.parent_path();  // "/a/b/" and "/a/b" are the same folder
+    }
+    return absolute;
+}
+
+/// Refuses a file that a map names outside the folder it is confined to. The check is on the
+/// path as written, as for every other asset path, so "../Sprites" from a map folder is fine
+/// while it stays inside.
+void RequireInside(const Reading& reading, const fs::path& file, const std::string& what,
+                   const std::string& where) {
+    if (reading.Folder.empty()) {
+        return;
+    }
+    const fs::path relative = Absolute(file).lexically_relative(Absolute(reading.Folder));
+    if (relative.empty() || *relative.begin() == "..") {
+        Fail("The " + what + " " + file.string() + " named in " + where + " lies outside the asset folder " +
+             reading.Folder.string());
+    }
+}
+
 /// A file's bytes, unpacked when they are a gzip stream.
-std::string ReadFileBytes(const fs::path& file, const std::string& what) {
+std::string ReadFileBytes(const fs::path& file, const std::string& what, Reading& reading) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
         Fail("Cannot open " + what + " file " + file.string());
@@ -65,8 +105,8 @@ std::string ReadFileBytes(const fs::path& file, const std::string& what) {
     if (error) {
         Fail("Cannot read " + what + " file " + file.string());
     }
-    if (size > TiledMapLoader::kMaxFileBytes) {
-        Fail("The " + what + " file " + file.string() + " is too large");
+    if (size > reading.BytesLeft) {
+        Fail(TooLarge(what, file));
     }
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -75,11 +115,17 @@ std::string ReadFileBytes(const fs::path& file, const std::string& what) {
     }
     if (LooksGzipped(bytes)) {
         try {
-            bytes = Inflate(bytes, Compression::Gzip, TiledMapLoader::kMaxFileBytes);
+            bytes = Inflate(bytes, Compression::Gzip, reading.BytesLeft);
+        } catch (const InflateLimitError&) {
+            Fail(TooLarge(what, file));
         } catch (const std::exception& unpackError) {
             Fail("Bad gzip file " + file.string() + ": " + unpackError.what());
         }
     }
+    if (bytes.size() > reading.BytesLeft) {
+        Fail(TooLarge(what, file));  // it grew while we read it
+    }
+    reading.BytesLeft -= bytes.size();
     return bytes;
 }
 
@@ -108,14 +154,24 @@ class XmlFile {
     }
 
   private:
+    /// The line of a byte offset. The first question indexes the line ends once, so a map that
+    /// names many places (one per layer) pays for one pass over its text, and a map that never
+    /// fails pays nothing.
     int64_t LineAt(ptrdiff_t offset) const {
+        if (!_lineEnds) {
+            _lineEnds.emplace();
+            for (size_t at = _text.find('\n'); at != std::string::npos; at = _text.find('\n', at + 1)) {
+                _lineEnds->push_back(at);
+            }
+        }
         const size_t end = std::min(static_cast<size_t>(std::max<ptrdiff_t>(offset, 0)), _text.size());
-        return 1 + std::count(_text.begin(), _text.begin() + static_cast<ptrdiff_t>(end), '\n');
+        return 1 + (std::lower_bound(_lineEnds->begin(), _lineEnds->end(), end) - _lineEnds->begin());
     }
 
     std::string _text;
     fs::path _file;
     pugi::xml_document _document;
+    mutable std::optional<std::vector<size_t>> _lineEnds;
 };
 
 /// A whole-number attribute within [min, max]; `fallback` when it is absent, or an error when there
@@ -167,26 +223,110 @@ TiledProperties ReadProperties(const XmlFile& xml, const pugi::xml_node& owner) 
     return properties;
 }
 
+/// The width and height a PNG file's header declares, or nothing when the file is not a PNG.
+std::optional<std::pair<int64_t, int64_t>> PngSize(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return std::nullopt;  // never open a pipe or a device that would keep us waiting
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string header(24, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())) ||
+        header.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || header.compare(12, 4, "IHDR") != 0) {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&header](size_t at) {
+        int64_t value = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            value = (value << 8) | static_cast<unsigned char>(header[at + k]);
+        }
+        return value;
+    };
+    return std::pair{bigEndian(16), bigEndian(20)};
+}
+
+/// How many whole tiles Tiled cuts along one side of a picture: from the margin on, one tile and
+/// one spacing after another.
+int64_t TilesAlong(int64_t imageSide, int32_t tileSide, int32_t spacing, int32_t margin) {
+    return std::max<int64_t>(0, (imageSide - margin + spacing) / (int64_t{tileSide} + spacing));
+}
+
+/// The resolved path of a picture a tileset names, checked against the folder the map is confined to.
+fs::path ImagePath(const XmlFile& xml, const pugi::xml_node& image, const Reading& reading) {
+    fs::path path = (xml.File().parent_path() / image.attribute("source").as_string()).lexically_normal();
+    RequireInside(reading, path, "image", xml.Where(image));
+    return path;
+}
+
 /// The tileset described by a <tileset> element that carries its own contents.
-TiledTileset ReadTilesetElement(const XmlFile& xml, const pugi::xml_node& node, int32_t firstGid) {
+TiledTileset ReadTilesetElement(const XmlFile& xml, const pugi::xml_node& node, int32_t firstGid,
+                                const Reading& reading) {
     TiledTileset tileset;
     tileset.FirstGid = firstGid;
     tileset.Name = RequiredText(xml, node, "name");
     tileset.TileWidth = IntAttribute(xml, node, "tilewidth", std::nullopt, 1, TiledMap::kMaxSide);
     tileset.TileHeight = IntAttribute(xml, node, "tileheight", std::nullopt, 1, TiledMap::kMaxSide);
-    tileset.TileCount = IntAttribute(xml, node, "tilecount", std::nullopt, 0, kMaxGid);
     tileset.Columns = IntAttribute(xml, node, "columns", 0, 0, kMaxGid);
     tileset.Spacing = IntAttribute(xml, node, "spacing", 0, 0, TiledMap::kMaxSide);
     tileset.Margin = IntAttribute(xml, node, "margin", 0, 0, TiledMap::kMaxSide);
 
-    if (const pugi::xml_node image = node.child("image")) {
+    const pugi::xml_node image = node.child("image");
+    if (image) {
         tileset.ImageSource = image.attribute("source").as_string();
         if (!tileset.ImageSource.empty()) {
-            tileset.ImagePath = (xml.File().parent_path() / tileset.ImageSource).lexically_normal();
+            tileset.ImagePath = ImagePath(xml, image, reading);
         }
         tileset.ImageWidth = IntAttribute(xml, image, "width", 0, 0, std::numeric_limits<int32_t>::max());
         tileset.ImageHeight = IntAttribute(xml, image, "height", 0, 0, std::numeric_limits<int32_t>::max());
     }
+
+    // The highest tile id, and whether the tiles are pictures of their own (an image collection).
+    int64_t tileIdEnd = 0;
+    bool collection = false;
+    for (const pugi::xml_node& tile : node.children("tile")) {
+        tileIdEnd = std::max(tileIdEnd, NumberAttribute(xml, tile, "id", std::nullopt, 0, kMaxGid - 1) + 1);
+        if (const pugi::xml_node tileImage = tile.child("image")) {
+            collection = true;
+            (void)ImagePath(xml, tileImage, reading);
+        }
+    }
+
+    // Tiled writes the count but does not need it: it cuts a picture into as many tiles as fit
+    // and counts a collection's tiles. Maps written by hand or by older versions leave it out.
+    int64_t count = 0;
+    if (node.attribute("tilecount")) {
+        count = NumberAttribute(xml, node, "tilecount", std::nullopt, 0, kMaxGid);
+        // Tiled keeps the ids of a collection when tiles are removed from it, so its count of
+        // tiles can be below the highest id.
+        if (!image && collection) {
+            count = std::max(count, tileIdEnd);
+        }
+    } else if (!image) {
+        count = tileIdEnd;
+    } else {
+        int64_t width = tileset.ImageWidth;
+        int64_t height = tileset.ImageHeight;
+        if ((width == 0 || height == 0) && !tileset.ImageSource.empty()) {
+            // Tiled looks at the picture itself when the tileset does not say its size.
+            if (const auto measured = PngSize(tileset.ImagePath)) {
+                std::tie(width, height) = *measured;
+            }
+        }
+        if (width == 0 || height == 0) {
+            Fail("Tileset '" + tileset.Name + "' in " + xml.Where(node) +
+                 " has no tilecount and its image gives no width and height (only a PNG file is measured)");
+        }
+        const int64_t columns = TilesAlong(width, tileset.TileWidth, tileset.Spacing, tileset.Margin);
+        count = columns * TilesAlong(height, tileset.TileHeight, tileset.Spacing, tileset.Margin);
+        if (count > kMaxGid) {
+            Fail("Tileset '" + tileset.Name + "' in " + xml.Where(node) + " cuts more than " +
+                 std::to_string(kMaxGid) + " tiles from its image");
+        }
+        if (!node.attribute("columns")) {
+            tileset.Columns = static_cast<int32_t>(columns);
+        }
+    }
+    tileset.TileCount = static_cast<int32_t>(count);
 
     for (const pugi::xml_node& tile : node.children("tile")) {
         const int32_t id = IntAttribute(xml, tile, "id", std::nullopt, 0, kMaxGid);
@@ -202,27 +342,32 @@ TiledTileset ReadTilesetElement(const XmlFile& xml, const pugi::xml_node& node, 
     return tileset;
 }
 
-TiledTileset ReadTilesetFile(const fs::path& file, int32_t firstGid) {
-    const XmlFile xml(ReadFileBytes(file, "tileset"), file);
+TiledTileset ReadTilesetFile(const fs::path& file, int32_t firstGid, Reading& reading) {
+    const XmlFile xml(ReadFileBytes(file, "tileset", reading), file);
     const pugi::xml_node root = xml.Document().child("tileset");
     if (!root) {
         Fail("Expected a <tileset> root element in " + file.string());
     }
-    return ReadTilesetElement(xml, root, firstGid);
+    return ReadTilesetElement(xml, root, firstGid, reading);
 }
 
-TiledTileset ReadMapTileset(const XmlFile& xml, const pugi::xml_node& node) {
+TiledTileset ReadMapTileset(const XmlFile& xml, const pugi::xml_node& node, Reading& reading) {
+    if (reading.TilesetsLeft-- == 0) {
+        Fail("Too many tilesets in " + xml.Where(node) + ": a map may use " +
+             std::to_string(TiledMapLoader::kMaxTilesets));
+    }
     const int32_t firstGid = IntAttribute(xml, node, "firstgid", std::nullopt, 1, kMaxGid);
     const std::string source = node.attribute("source").as_string();
     if (source.empty()) {
-        return ReadTilesetElement(xml, node, firstGid);
+        return ReadTilesetElement(xml, node, firstGid, reading);
     }
     const fs::path file = (xml.File().parent_path() / source).lexically_normal();
+    RequireInside(reading, file, "tileset file", xml.Where(node));
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
         Fail("Cannot open tileset file " + file.string() + " referenced in " + xml.Where(node));
     }
-    TiledTileset tileset = ReadTilesetFile(file, firstGid);
+    TiledTileset tileset = ReadTilesetFile(file, firstGid, reading);
     tileset.Source = source;
     return tileset;
 }
@@ -349,7 +494,9 @@ class LayerDataReader {
     size_t _expected;
 };
 
-TileLayer ReadLayer(const XmlFile& xml, const pugi::xml_node& node, const TiledMap& map, bool parentVisible) {
+/// Reads one tile layer; `cells` counts the cells of the map's layers so far.
+TileLayer ReadLayer(const XmlFile& xml, const pugi::xml_node& node, const TiledMap& map, bool parentVisible,
+                    int64_t& cells) {
     const std::string name = node.attribute("name").as_string();
     const std::string description = "layer '" + name + "' of " + xml.Where(node);
     const int32_t width = IntAttribute(xml, node, "width", std::nullopt, 1, TiledMap::kMaxSide);
@@ -357,6 +504,11 @@ TileLayer ReadLayer(const XmlFile& xml, const pugi::xml_node& node, const TiledM
     if (int64_t{width} * height > TileLayer::kMaxCells) {
         Fail("The " + description + " is too large (" + std::to_string(width) + " x " +
              std::to_string(height) + ")");
+    }
+    cells += int64_t{width} * height;
+    if (cells > TiledMapLoader::kMaxCells) {
+        Fail("The layers of " + xml.File().string() + " hold more than " +
+             std::to_string(TiledMapLoader::kMaxCells) + " cells together (at " + description + ")");
     }
     const int32_t originX = IntAttribute(xml, node, "x", 0, -TiledMap::kMaxSide, TiledMap::kMaxSide);
     const int32_t originRow = IntAttribute(xml, node, "y", 0, -TiledMap::kMaxSide, TiledMap::kMaxSide);
@@ -389,27 +541,46 @@ TileLayer ReadLayer(const XmlFile& xml, const pugi::xml_node& node, const TiledM
     return layer;
 }
 
-/// Adds the tile layers under `parent` in document order, looking inside layer groups.
-void ReadLayers(const XmlFile& xml, const pugi::xml_node& parent, TiledMap& map, bool parentVisible) {
-    for (const pugi::xml_node& child : parent.children()) {
-        const std::string_view kind = child.name();
-        if (kind == "layer") {
-            map.AddLayer(ReadLayer(xml, child, map, parentVisible));
-        } else if (kind == "group") {
-            const bool visible =
-                parentVisible && std::string_view(child.attribute("visible").as_string("1")) != "0";
-            ReadLayers(xml, child, map, visible);
+bool IsVisible(const pugi::xml_node& node) {
+    return std::string_view(node.attribute("visible").as_string("1")) != "0";
+}
+
+/// Adds the tile layers of the map in document order, looking inside layer groups. Groups are
+/// walked with a stack of our own rather than by recursion: a file may nest them thousands deep.
+void ReadLayers(const XmlFile& xml, const pugi::xml_node& root, TiledMap& map) {
+    struct Group {
+        pugi::xml_node next;  // the next child to look at
+        bool visible;
+    };
+    std::vector<Group> open{{root.first_child(), true}};
+    int64_t cells = 0;
+    while (!open.empty()) {
+        const pugi::xml_node node = open.back().next;
+        if (!node) {
+            open.pop_back();
+            continue;
+        }
+        open.back().next = node.next_sibling();
+        const bool groupVisible = open.back().visible;
+        const std::string_view kind = node.name();
+        if (kind == "group") {
+            open.push_back({node.first_child(), groupVisible && IsVisible(node)});
+        } else if (kind == "layer") {
+            if (map.Layers().size() >= TiledMapLoader::kMaxLayers) {
+                Fail("Too many tile layers in " + xml.Where(node) + ": a map may have " +
+                     std::to_string(TiledMapLoader::kMaxLayers));
+            }
+            TileLayer layer = ReadLayer(xml, node, map, groupVisible, cells);
+            map.AddLayer(std::move(layer));
         }
     }
 }
 
 }  // namespace
 
-TiledMap TiledMapLoader::Load(const fs::path& file) {
-    return Parse(ReadFileBytes(file, "map"), file);
-}
+namespace {
 
-TiledMap TiledMapLoader::Parse(std::string_view text, const fs::path& file) {
+TiledMap ParseMap(std::string_view text, const fs::path& file, Reading& reading) {
     const XmlFile xml(text, file);
     const pugi::xml_node root = xml.Document().child("map");
     if (!root) {
@@ -429,19 +600,37 @@ TiledMap TiledMapLoader::Parse(std::string_view text, const fs::path& file) {
 
     // Tilesets first: a layer may only be read once every gid range is known.
     for (const pugi::xml_node& node : root.children("tileset")) {
-        TiledTileset tileset = ReadMapTileset(xml, node);
+        TiledTileset tileset = ReadMapTileset(xml, node, reading);
         try {
             map.AddTileset(std::move(tileset));
         } catch (const std::invalid_argument& error) {
             Fail(std::string(error.what()) + " in " + xml.Where(node));
         }
     }
-    ReadLayers(xml, root, map, true);
+    ReadLayers(xml, root, map);
     return map;
 }
 
+}  // namespace
+
+TiledMap TiledMapLoader::Load(const fs::path& file, const fs::path& folder) {
+    Reading reading{.Folder = folder};
+    std::string text = ReadFileBytes(file, "map", reading);
+    return ParseMap(text, file, reading);
+}
+
+TiledMap TiledMapLoader::Parse(std::string_view text, const fs::path& file) {
+    Reading reading;
+    if (text.size() > reading.BytesLeft) {
+        Fail(TooLarge("map", file));
+    }
+    reading.BytesLeft -= text.size();
+    return ParseMap(text, file, reading);
+}
+
 TiledTileset TiledMapLoader::LoadTileset(const fs::path& file, int32_t firstGid) {
-    return ReadTilesetFile(file, firstGid);
+    Reading reading;
+    return ReadTilesetFile(file, firstGid, reading);
 }
 
 }  // namespace engine

@@ -3,15 +3,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/engine/assets/assets.h"
 #include "tests/game/level/level_test_maps.h"
+#include "tests/platform/engine/tilemap/temp_folder.h"
 
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
 using leveltest::kNone;
 using leveltest::SketchMap;
 using ::testing::ElementsAre;
@@ -152,6 +157,33 @@ TEST(TileMapTest, LoadsAuthoredFileAndNamesUnreadableOnes) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), HasSubstr("no_such_map.tmx"));
     }
+}
+
+// A level's map from the asset folder (as its configuration names it) keeps to that folder: a tileset
+// that reaches out of it is refused, whatever the file holds.
+TEST(TileMapTest, AnAssetMapMayNameTilesetsOnlyInsideTheAssetFolder) {
+    const engine::TempFolder folder;
+    const fs::path assets = folder.Path() / "assets";
+    fs::create_directories(assets / "Maps");
+    std::ofstream(folder.Path() / "outside.tsx")
+        << R"(<tileset name="tileset" tilewidth="64" tileheight="64" tilecount="4"/>)";
+    for (const char* name : {"inside", "outside"}) {
+        std::ofstream(assets / "Maps" / (std::string(name) + ".tmx"))
+            << R"(<map orientation="orthogonal" width="1" height="1" tilewidth="64" tileheight="64">)"
+            << R"(<tileset firstgid="1" source=")" << (std::string(name) == "inside" ? "" : "../../")
+            << "outside.tsx"
+            << R"("/><layer name="L" width="1" height="1"><data encoding="csv">2</data></layer></map>)";
+    }
+    fs::copy_file(folder.Path() / "outside.tsx", assets / "Maps" / "outside.tsx");
+    engine::Assets::SetRoot(assets);
+    EXPECT_EQ(TileMap::LoadAsset("Maps/inside").Width(), 1);
+    try {
+        (void)TileMap::LoadAsset("Maps/outside");
+        ADD_FAILURE() << "a tileset outside the asset folder was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("lies outside the asset folder"));
+    }
+    engine::Assets::SetRoot({});
 }
 
 }  // namespace

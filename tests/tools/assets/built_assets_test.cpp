@@ -169,12 +169,12 @@ TEST(BuiltAudio, EveryClipComesFromASourceAndRendersToTheSameBytesAgain) {
     }
 }
 
-// Size of an SVG in tiles, from its root element's width and height.
+// Size of an SVG in tiles, from its root element's width and height (64 pixels per tile).
 std::pair<double, double> SvgSizeInTiles(const fs::path& svg) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_file(svg.c_str())) << svg;
     const pugi::xml_node root = document.document_element();
-    return {root.attribute("width").as_double(), root.attribute("height").as_double()};
+    return {root.attribute("width").as_double() / 64.0, root.attribute("height").as_double() / 64.0};
 }
 
 TEST(BuiltAtlases, HoldEverySpriteAtItsSizeWithoutOverlap) {

@@ -361,5 +361,195 @@ INSTANTIATE_TEST_SUITE_P(
                      "Tile id 9 is outside tileset 'tileset'"}),
     [](const ::testing::TestParamInfo<MapErrorCase>& info) { return std::string(info.param.name); });
 
+// --- Tile counts Tiled leaves out ------------------------------------------------------------------
+
+struct TileCountCase {
+    const char* name;
+    std::string tileset;  // the <tileset> element, embedded in a 1 x 1 map
+    int32_t tileCount;
+    int32_t columns;
+};
+
+class DerivedTileCountTest : public ::testing::TestWithParam<TileCountCase> {};
+
+TEST_P(DerivedTileCountTest, IsWhatTiledCuts) {
+    const TiledMap map = TiledMapLoader::Parse(
+        R"(<map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">)" +
+            GetParam().tileset + "</map>",
+        kFixtures / "inline.tmx");
+    ASSERT_EQ(map.Tilesets().size(), 1u);
+    EXPECT_EQ(map.Tilesets()[0].TileCount, GetParam().tileCount);
+    EXPECT_EQ(map.Tilesets()[0].Columns, GetParam().columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilesets, DerivedTileCountTest,
+    ::testing::Values(
+        TileCountCase{"WholeTiles",
+                      R"(<tileset firstgid="1" name="t" tilewidth="16" tileheight="16">
+                           <image source="t.png" width="100" height="50"/></tileset>)",
+                      6 * 3, 6},
+        // 1 + 8 + 2 + 8 + 2 + 8 = 29 pixels hold three tiles; Tiled wants no margin after the last.
+        TileCountCase{"MarginAndSpacing",
+                      R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8" margin="1" spacing="2">
+                           <image source="t.png" width="29" height="19"/></tileset>)",
+                      3 * 2, 3},
+        TileCountCase{"OnePixelShortOfATile",
+                      R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8" margin="1" spacing="2">
+                           <image source="t.png" width="28" height="8"/></tileset>)",
+                      0, 2},
+        TileCountCase{"DeclaredColumnsKept",
+                      R"(<tileset firstgid="1" name="t" tilewidth="16" tileheight="16" columns="6">
+                           <image source="t.png" width="96" height="32"/></tileset>)",
+                      12, 6},
+        // An image collection counts up to its highest id: Tiled keeps ids when tiles are removed.
+        TileCountCase{"Collection",
+                      R"(<tileset firstgid="1" name="t" tilewidth="64" tileheight="64">
+                           <tile id="0"><image source="a.png" width="64" height="64"/></tile>
+                           <tile id="7"><image source="b.png" width="64" height="64"/></tile></tileset>)",
+                      8, 0},
+        TileCountCase{
+            "CollectionWithRemovedTiles",
+            R"(<tileset firstgid="1" name="t" tilewidth="64" tileheight="64" tilecount="2" columns="0">
+                           <tile id="0"><image source="a.png" width="64" height="64"/></tile>
+                           <tile id="5"><image source="b.png" width="64" height="64"/></tile></tileset>)",
+            6, 0},
+        TileCountCase{"NoTilesAtAll", R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8"/>)", 0,
+                      0}),
+    [](const ::testing::TestParamInfo<TileCountCase>& info) { return std::string(info.param.name); });
+
+TEST(DerivedTileCountTest, MeasuresAPngThatDoesNotSayItsSize) {
+    TempFolder folder;
+    // The header is all that is read: signature, IHDR length and type, width 40, height 24.
+    std::ofstream(folder.Path() / "walls.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x28\0\0\0\x18", 24);
+    std::ofstream(folder.Path() / "walls.tsx")
+        << R"(<tileset name="walls" tilewidth="8" tileheight="8"><image source="walls.png"/></tileset>)";
+    std::ofstream(folder.Path() / "map.tmx")
+        << R"(<map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">
+               <tileset firstgid="1" source="walls.tsx"/>
+               <layer name="L" width="1" height="1"><data encoding="csv">15</data></layer></map>)";
+    const TiledMap map = TiledMapLoader::Load(folder.Path() / "map.tmx");
+    EXPECT_EQ(map.Tilesets()[0].TileCount, 5 * 3);
+    EXPECT_EQ(map.Layers()[0].GetCell(0, 0).TileId, 14);
+
+    std::ofstream(folder.Path() / "walls.png") << "not a picture";
+    EXPECT_THAT(LoadError(folder.Path() / "map.tmx"),
+                HasSubstr("Tileset 'walls' in " + (folder.Path() / "walls.tsx").string() +
+                          ", line 1 has no tilecount and its image gives no width and height"));
+}
+
+// --- Bounds on what a map may ask for --------------------------------------------------------------
+
+std::string Repeated(const std::string& text, size_t times) {
+    std::string all;
+    for (size_t i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
+
+TEST(NestedGroupTest, ThousandsDeepAreWalkedWithoutRecursion) {
+    constexpr size_t kDepth = 20000;
+    const std::string layer =
+        R"(<layer name="Deep" width="1" height="1"><data encoding="csv">1</data></layer>)";
+    const TiledMap map = TiledMapLoader::Parse(
+        R"(<map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">
+             <tileset firstgid="1" name="tileset" tilewidth="8" tileheight="8" tilecount="1"/>)" +
+            Repeated("<group>", kDepth) + layer + Repeated("</group>", kDepth) +
+            R"(<group visible="0"><group>)" + layer + "</group></group>" + layer + "</map>",
+        kFixtures / "inline.tmx");
+    ASSERT_EQ(map.Layers().size(), 3u);
+    EXPECT_EQ(map.Layers()[0].GetCell(0, 0).TileId, 0);
+    EXPECT_TRUE(map.Layers()[0].IsVisible());
+    EXPECT_FALSE(map.Layers()[1].IsVisible());  // inside a hidden group, however deep
+    EXPECT_TRUE(map.Layers()[2].IsVisible());
+}
+
+TEST(MapLimitTest, EachBoundIsAClearErrorNamingIt) {
+    const std::string head =
+        R"(<map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">)";
+    const std::string tileset =
+        R"(<tileset firstgid="1" name="tileset" tilewidth="8" tileheight="8" tilecount="1"/>)";
+    const std::string small = R"(<layer name="L" width="1" height="1"><data encoding="csv">0</data></layer>)";
+
+    EXPECT_THAT(ParseError(head + tileset + Repeated(small, TiledMapLoader::kMaxLayers + 1) + "</map>"),
+                HasSubstr("Too many tile layers in " + (kFixtures / "inline.tmx").string() +
+                          ", line 1: a map may have 1024"));
+    EXPECT_THAT(
+        ParseError(head + small +
+                   R"(<layer name="Big" width="1024" height="1024"><data encoding="csv">0</data></layer>)"
+                   "</map>"),
+        HasSubstr("hold more than 1048576 cells together (at layer 'Big'"));
+    std::string tilesets;
+    for (int32_t i = 0; i <= TiledMapLoader::kMaxTilesets; ++i) {
+        tilesets += R"(<tileset firstgid=")" + std::to_string(i + 1) + R"(" name="t)" + std::to_string(i) +
+                    R"(" tilewidth="8" tileheight="8" tilecount="1"/>)";
+    }
+    EXPECT_THAT(ParseError(head + tilesets + "</map>"), HasSubstr("Too many tilesets in"));
+    EXPECT_THAT(ParseError(head + tilesets + "</map>"), HasSubstr("a map may use 256"));
+}
+
+TEST(MapLimitTest, ALineNumberIsStillRightFarIntoALargeFile) {
+    // Many layers before the broken one: every layer's place is looked up, the file is indexed once.
+    const std::string head =
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">\n"
+        "<tileset firstgid=\"1\" name=\"tileset\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"1\"/>\n";
+    const std::string good =
+        "<layer name=\"L\" width=\"1\" height=\"1\">\n<data encoding=\"csv\">1</data>\n</layer>\n";
+    const std::string bad =
+        "<layer name=\"Bad\" width=\"1\" height=\"1\">\n<data encoding=\"csv\">7</data></layer>\n";
+    EXPECT_THAT(ParseError(head + Repeated(good, 1000) + bad + "</map>"),
+                HasSubstr("layer 'Bad' of " + (kFixtures / "inline.tmx").string() + ", line 3003"));
+}
+
+// --- Maps confined to a folder ---------------------------------------------------------------------
+
+class ConfinedMapTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(assets / "Maps");
+        fs::create_directories(assets / "Tiles");
+        Write(assets / "Tiles" / "ok.png", "");
+        Write(assets / "Tiles" / "ok.tsx", Tileset("ok.png"));
+        Write(folder.Path() / "outside.tsx", Tileset("ok.png"));
+        Write(assets / "Maps" / "escaping_image.tsx", Tileset("../../outside.png"));
+    }
+
+    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+    static std::string Tileset(const std::string& image) {
+        return R"(<tileset name="tileset" tilewidth="8" tileheight="8" tilecount="4"><image source=")" +
+               image + R"(" width="16" height="16"/></tileset>)";
+    }
+    std::string LoadInside(const std::string& tilesetSource) {
+        const fs::path map = assets / "Maps" / "map.tmx";
+        Write(map, R"(<map orientation="orthogonal" width="1" height="1" tilewidth="8" tileheight="8">
+                        <tileset firstgid="1" source=")" +
+                       tilesetSource + R"("/></map>)");
+        try {
+            TiledMapLoader::Load(map, assets);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "(no error)";
+    }
+
+    TempFolder folder;
+    fs::path assets = folder.Path() / "assets";
+};
+
+TEST_F(ConfinedMapTest, TilesetsAndImagesMustLieInsideTheFolder) {
+    EXPECT_EQ(LoadInside("../Tiles/ok.tsx"), "(no error)");
+    EXPECT_THAT(LoadInside("../../outside.tsx"),
+                HasSubstr("The tileset file " + (folder.Path() / "outside.tsx").string() + " named in " +
+                          (assets / "Maps" / "map.tmx").string() + ", line 2 lies outside the asset folder"));
+    EXPECT_THAT(LoadInside((folder.Path() / "outside.tsx").string()),
+                HasSubstr("lies outside the asset folder"));
+    EXPECT_THAT(LoadInside("escaping_image.tsx"),
+                HasSubstr("The image " + (folder.Path() / "outside.png").string() + " named in"));
+    // Without a folder to keep to, as for a file named on the command line, the same map loads.
+    EXPECT_NO_THROW(TiledMapLoader::Load(assets / "Maps" / "map.tmx"));
+}
+
 }  // namespace
 }  // namespace engine
