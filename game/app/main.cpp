@@ -14,6 +14,7 @@
 #include "game/app/splash_scene.h"
 #include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/prefs/sqlite_preferences.h"
 #include "platform/engine/random/random.h"
@@ -136,7 +137,8 @@ int main(int argc, char** argv) {
     try {
         return RunGame(*parsed.options);
     } catch (const std::exception& error) {
-        std::cerr << "boomgrid: " << error.what() << '\n';
+        // The message may quote a level file or a map; it must stay one line.
+        std::cerr << "boomgrid: " << engine::EscapeForLog(error.what()) << '\n';
         return 1;
     }
 }
