@@ -58,7 +58,6 @@ void WriteReport(const std::filesystem::path& file, const game::CommandLineOptio
 void WarnAboutPendingOptions(const game::CommandLineOptions& options) {
     const std::pair<const char*, bool> pending[] = {
         {"--autoplay without --level", options.autoplay && !options.level && !options.levelConfig},
-        {"--demo", options.demo.has_value() && *options.demo != game::ToolkitDemo::DemoName},
     };
     for (const auto& [name, given] : pending) {
         if (given) {
