@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/core/serializer_json_converter.h"
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace brenvik {
@@ -38,8 +39,9 @@ bool DefaultDataManager::ReadDocument(const std::string& key, const std::functio
     } catch (const std::exception& error) {
         const std::string corruptKey = key + ".corrupt";
         engine::PlatformLog::Error("Data store: the record under \"" + key + "\" cannot be read (" +
-                                   error.what() + "); using its defaults, the stored text is kept under \"" +
-                                   corruptKey + "\"");
+                                   engine::EscapeForLog(error.what()) +
+                                   "); using its defaults, the stored text is kept under \"" + corruptKey +
+                                   "\"");
         try {
             Preferences().SetString(corruptKey, text);
         } catch (const std::exception& keepError) {

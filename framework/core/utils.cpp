@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace brenvik {
@@ -39,7 +40,8 @@ FailureDescription Utils::DescribeFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        return {error.what(),
+        // Messages can quote what a file held (a level's names, a save's text); they must stay one line.
+        return {engine::EscapeForLog(error.what()),
                 "(no stack trace; thrown as " + Demangle(abi::__cxa_current_exception_type()) + ")"};
     } catch (...) {
         return {"unknown failure",

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/app/demo_toolkit.h"
+
 namespace game {
 
 namespace {
@@ -21,9 +23,13 @@ const CLI::Validator Seconds(
     },
     "");
 
-// The data folder may not exist yet, but it must not be a file.
+// The data folder may not exist yet, but it must not be a file, nor empty (which would put the
+// saves wherever the game was started from).
 const CLI::Validator Folder(
     [](std::string& text) -> std::string {
+        if (text.empty()) {
+            return "The folder must not be empty";
+        }
         std::error_code error;
         if (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error)) {
             return "Path " + text + " is a file, not a folder";
@@ -87,7 +93,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_option("--log-level", options.logLevel, "Least severe log entries written (default info)")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
-    auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")->type_name("NAME");
+    auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")
+                           ->type_name("NAME")
+                           ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName)}));
     auto* checkMapOption = cli.add_option("--check-map", checkMap, "Check a Tiled map for level authors")
                                ->type_name("FILE")
                                ->check(InputFile());

@@ -15,6 +15,7 @@
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/prefs/sqlite_preferences.h"
 #include "platform/engine/random/random.h"
@@ -58,7 +59,6 @@ void WriteReport(const std::filesystem::path& file, const game::CommandLineOptio
 void WarnAboutPendingOptions(const game::CommandLineOptions& options) {
     const std::pair<const char*, bool> pending[] = {
         {"--autoplay without --level", options.autoplay && !options.level && !options.levelConfig},
-        {"--demo", options.demo.has_value() && *options.demo != game::ToolkitDemo::DemoName},
     };
     for (const auto& [name, given] : pending) {
         if (given) {
@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     try {
         return RunGame(*parsed.options);
     } catch (const std::exception& error) {
-        std::cerr << "boomgrid: " << error.what() << '\n';
+        // The message may quote a level file or a map; it must stay one line.
+        std::cerr << "boomgrid: " << engine::EscapeForLog(error.what()) << '\n';
         return 1;
     }
 }

@@ -3,12 +3,81 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "platform/engine/assets/assets.h"
 
 namespace game {
+namespace {
+
+// Follows where in the document the parser is. The parser refuses a number too large for a double
+// ("duration": 1e400) without saying where it was; a second pass with this finds the field.
+class FieldLocator final : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t& name) override {
+        _frames.back().key = name;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;
+    }
+
+    /// The field whose value the parser stopped in ("monsters[0].count"); "" at the top level.
+    std::string Path() const {
+        std::string path;
+        for (std::size_t depth = 0; depth < _frames.size(); ++depth) {
+            const Frame& frame = _frames[depth];
+            if (frame.isArray) {
+                // Inner frames sit in the element begun last; the innermost stopped in the next one.
+                const std::size_t index = depth + 1 < _frames.size() ? frame.elements - 1 : frame.elements;
+                path += fmt::format("[{}]", index);
+            } else {
+                path += path.empty() ? frame.key : "." + frame.key;
+            }
+        }
+        return path;
+    }
+
+  private:
+    struct Frame {
+        bool isArray = false;
+        std::string key;
+        std::size_t elements = 0;
+    };
+
+    bool Value() {
+        if (!_frames.empty() && _frames.back().isArray) {
+            ++_frames.back().elements;
+        }
+        return true;
+    }
+    bool Open(bool isArray) {
+        Value();
+        _frames.push_back(Frame{isArray, {}, 0});
+        return true;
+    }
+    bool Close() {
+        _frames.pop_back();
+        return true;
+    }
+
+    std::vector<Frame> _frames;
+};
+
+}  // namespace
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
     nlohmann::json document;
@@ -16,6 +85,14 @@ JsonReader JsonReader::Parse(std::string_view text, std::string source) {
         document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw std::runtime_error(fmt::format("{}: not valid JSON: {}", source, error.what()));
+    } catch (const nlohmann::json::out_of_range& error) {
+        FieldLocator locator;
+        nlohmann::json::sax_parse(text, &locator);
+        const std::string field = locator.Path();
+        if (field.empty()) {
+            throw std::runtime_error(fmt::format("{}: not valid JSON: {}", source, error.what()));
+        }
+        throw std::runtime_error(fmt::format("{}: field \"{}\" is out of range", source, field));
     }
     if (!document.is_object()) {
         throw std::runtime_error(fmt::format("{}: expected an object", source));

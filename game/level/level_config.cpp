@@ -1,10 +1,13 @@
 #include "game/level/level_config.h"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "framework/core/record_fields.h"
 #include "game/level/json_reader.h"
@@ -55,7 +58,11 @@ LevelConfig ReadLevel(const JsonReader& reader) {
     if (duration < 0.0f) {
         reader.Fail("duration", "must not be negative");
     }
+    if (duration > LevelConfig::kMaxDuration) {
+        reader.Fail("duration", fmt::format("must be at most {} seconds (a day)", LevelConfig::kMaxDuration));
+    }
     std::vector<LevelConfig::Config> monsters;
+    int64_t total = 0;
     for (const JsonReader& entry : reader.ObjectArray("monsters")) {
         const std::string name = entry.String("monster");
         const auto skin = brenvik::EnumValueOf<MonsterSkin>(name);
@@ -65,6 +72,12 @@ LevelConfig ReadLevel(const JsonReader& reader) {
         const int32_t count = entry.Int("count");
         if (count < 0) {
             entry.Fail("count", "must not be negative");
+        }
+        total += count;
+        if (total > LevelConfig::kMaxMonsters) {
+            entry.Fail("count", fmt::format("brings the extra monsters to {}, more than the {} tiles of the "
+                                            "largest map",
+                                            total, LevelConfig::kMaxMonsters));
         }
         monsters.push_back(LevelConfig::Config{*skin, count});
     }

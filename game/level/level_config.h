@@ -55,9 +55,17 @@ class LevelConfig : public ILevelConfig {
         std::string_view listAssetPath = kLevelListPath);
     /// One level asset ("Levels/forest_01"). Errors name the file and the field.
     static LevelConfig LoadAsset(std::string_view assetPath);
+    /// Most extra monsters a level may ask for, all entries together. They are placed one to a free
+    /// tile and no map has more than TileMap::kMaxCells tiles, so more could never appear; the cap
+    /// keeps a mistyped count from asking for gigabytes.
+    static constexpr int64_t kMaxMonsters = TileMap::kMaxCells;
+    /// Longest time limit, in seconds: a day. The level clock adds up frame times in a float, which
+    /// stays within half a frame of the truth up to about a day and drifts past it.
+    static constexpr float kMaxDuration = 24.0f * 60.0f * 60.0f;
+
     /// One level from JSON text; `source` names it in errors. "bgm" must name a music track and
     /// each "monster" a monster skin (either of its names); "count" and "duration" must not be
-    /// negative.
+    /// negative, the counts together not above kMaxMonsters and "duration" not above kMaxDuration.
     static LevelConfig Parse(std::string_view text, std::string source);
     /// One level from a file outside the campaign (`--level-config`, `--check-level`); errors name
     /// the file. Throws std::runtime_error when the file cannot be read.

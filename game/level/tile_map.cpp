@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/assets/assets.h"
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/tilemap/tiled_map_loader.h"
 
@@ -26,7 +27,8 @@ std::string Quoted(const std::vector<std::string>& names) {
 }  // namespace
 
 AuthoringErrorSink LogAuthoringErrors() {
-    return [](const std::string& message) { engine::PlatformLog::Error(message); };
+    // The messages quote names from the map file.
+    return [](const std::string& message) { engine::PlatformLog::Error(engine::EscapeForLog(message)); };
 }
 
 TileMap::TileMap(const engine::TiledMap& map, std::string source, const AuthoringErrorSink& errors)

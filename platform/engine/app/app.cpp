@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ void Guarded(const char* step, Step run) {
     try {
         run();
     } catch (const std::exception& error) {
-        PlatformLog::Exception(std::string("Exception in ") + step + ": " + error.what());
+        PlatformLog::Exception(std::string("Exception in ") + step + ": " + EscapeForLog(error.what()));
     } catch (...) {
         PlatformLog::Exception(std::string("Unknown exception in ") + step);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine::detail {
@@ -49,7 +50,7 @@ void Continuation::Run() noexcept {
         callback();
     } catch (const std::exception& e) {
         // Into the game's own log (file and test captures), where a maintainer will look.
-        PlatformLog::Exception(std::string("A task completion callback threw: ") + e.what());
+        PlatformLog::Exception(std::string("A task completion callback threw: ") + EscapeForLog(e.what()));
     } catch (...) {
         PlatformLog::Exception("A task completion callback threw an unknown exception");
     }

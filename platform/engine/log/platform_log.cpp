@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -139,6 +140,13 @@ void PlatformLog::Configure(const std::filesystem::path& dataDir, LogKind minimu
         file = dataDir / kLogFileName;
         try {
             std::filesystem::create_directories(dataDir);
+            // Opening a FIFO for writing waits for a reader, and a device would take the log
+            // somewhere else; only a regular file (or none yet) is a log file.
+            std::error_code error;
+            const auto status = std::filesystem::status(file, error);
+            if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+                throw std::runtime_error("not a regular file");
+            }
             outputs.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
                 file.string(), kLogFileBytes, kLogFilesRotated));
         } catch (const std::exception& e) {

@@ -16,8 +16,9 @@ class PlatformLog {
   public:
     /// Replaces the log's outputs: the console, and `<dataDir>/boomgrid.log` (rotated at 1 MiB,
     /// at most three files) unless dataDir is empty. Entries less severe than `minimum` are not written
-    /// to the console or the file. A data folder that cannot be created or written leaves the console
-    /// only and reports an error naming the file. Until the first call: console only, minimum Info.
+    /// to the console or the file. A data folder that cannot be created or written, or a log file
+    /// that is not a regular file (a FIFO, a device), leaves the console only and reports an error
+    /// naming the file. Until the first call: console only, minimum Info.
     /// `console` false leaves the console out (for runs whose output is the file alone).
     static void Configure(const std::filesystem::path& dataDir, LogKind minimum, bool console = true);
     /// Writes an error entry.

@@ -2,13 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/prefs/memory_preferences.h"
 
@@ -45,9 +51,9 @@ class StatementUse {
     sqlite3_stmt* _statement;
 };
 
-// Why a file could not be used: a damaged file is put aside and replaced, while a folder we cannot
-// write leaves the game without a durable store.
-enum class Problem { None, Damaged, Unwritable };
+// Why a file could not be used: a damaged file is put aside and replaced, while a file we may not
+// read or a folder we cannot write leaves the game without a durable store.
+enum class Problem { None, Damaged, Inaccessible };
 
 struct Attempt {
     Database db;
@@ -68,7 +74,7 @@ bool IsDamage(int code) {
 }
 
 Problem ProblemOf(int code) {
-    return IsDamage(code) ? Problem::Damaged : Problem::Unwritable;
+    return IsDamage(code) ? Problem::Damaged : Problem::Inaccessible;
 }
 
 std::string Describe(sqlite3* db, int code) {
@@ -98,101 +104,130 @@ int QueryText(sqlite3* db, const char* sql, std::string& answer) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// Our table must be exactly (key TEXT PRIMARY KEY, value TEXT NOT NULL): any other shape is a file
-// written by something else, and writing into it could lose the player's data. A database without
-// tables passes: it is a new file.
+// Our table. SQLite keeps "CREATE TABLE " and this text in the schema, word for word.
+constexpr std::string_view kTable = "prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
+
+// The schema must be exactly our table and the index SQLite makes for its primary key. Anything
+// else is a file written by something else: another shape could lose the player's data, and a
+// trigger, a view, a check or an index on an expression would run its own code on our first write.
+// A database without any schema passes: it is a new file.
 Attempt CheckSchema(Database db) {
     int code = SQLITE_OK;
-    Statement tables = Prepare(db.get(), "SELECT name FROM sqlite_schema WHERE type = 'table'", code);
+    Statement rows = Prepare(db.get(), "SELECT type, name, tbl_name, sql FROM sqlite_schema", code);
     if (code != SQLITE_OK) {
         return Fail(ProblemOf(code), Describe(db.get(), code));
     }
-    bool hasPrefs = false;
-    int tableCount = 0;
-    while ((code = sqlite3_step(tables.get())) == SQLITE_ROW) {
-        ++tableCount;
-        std::string name = reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0));
-        hasPrefs = hasPrefs || name == "prefs";
-    }
-    if (code != SQLITE_DONE) {
-        return Fail(ProblemOf(code), Describe(db.get(), code));
-    }
-    tables.reset();
-
-    if (tableCount == 0) {
-        return Attempt{std::move(db)};
-    }
-    if (!hasPrefs) {
-        return Fail(Problem::Damaged, "wrong schema: no prefs table");
-    }
-
-    Statement columns =
-        Prepare(db.get(), "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", code);
-    if (code != SQLITE_OK) {
-        return Fail(ProblemOf(code), Describe(db.get(), code));
-    }
-    std::string shape;
-    while ((code = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        for (int i = 0; i < 4; ++i) {
-            const unsigned char* text = sqlite3_column_text(columns.get(), i);
-            shape += text ? reinterpret_cast<const char*>(text) : "";
-            shape += i < 3 ? " " : ";";
+    const auto column = [&rows](int i) -> std::optional<std::string> {
+        const unsigned char* text = sqlite3_column_text(rows.get(), i);
+        if (!text) {
+            return std::nullopt;
+        }
+        return reinterpret_cast<const char*>(text);
+    };
+    const std::string createTable = "CREATE TABLE " + std::string(kTable);
+    bool hasTable = false;
+    bool hasIndex = false;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const std::optional<std::string> type = column(0);
+        const std::optional<std::string> name = column(1);
+        const std::optional<std::string> table = column(2);
+        const std::optional<std::string> sql = column(3);
+        if (type == "table" && name == "prefs" && table == "prefs" && sql == createTable && !hasTable) {
+            hasTable = true;
+        } else if (type == "index" && name == "sqlite_autoindex_prefs_1" && table == "prefs" && !sql &&
+                   !hasIndex) {
+            hasIndex = true;
+        } else if (type == "table" && name == "prefs") {
+            return Fail(Problem::Damaged, "wrong schema: the prefs table is not the game's");
+        } else {
+            // The name is the file's: kept short and on one line in the message.
+            return Fail(Problem::Damaged, "wrong schema: " + EscapeForLog(type.value_or("?")) + " '" +
+                                              EscapeForLog(name.value_or("").substr(0, 64)) +
+                                              "' is not part of the game's preferences");
         }
     }
     if (code != SQLITE_DONE) {
         return Fail(ProblemOf(code), Describe(db.get(), code));
     }
-    if (shape != "key TEXT 0 1;value TEXT 1 0;") {
-        return Fail(Problem::Damaged, "wrong schema: prefs table is (" + shape + ")");
+    if (hasTable != hasIndex) {
+        return Fail(Problem::Damaged, hasTable ? "wrong schema: the prefs table has no key index"
+                                               : "wrong schema: a key index without the prefs table");
     }
     return Attempt{std::move(db)};
 }
 
 // Looks at the file before SQLite does. SQLite deletes a write-ahead log that sits beside a main
 // file shorter than one page, and would do so to a damaged file's log; we never delete the player's
-// data, so such files are found here and moved aside untouched.
-std::string HeaderProblem(const fs::path& file) {
+// data, so such files are found here and moved aside untouched. A file we may not read (no read
+// permission, another user's) is not damaged: it is left where it is for its owner.
+Attempt CheckFile(const fs::path& file) {
+    // Non-blocking, so a FIFO in the file's place cannot stall start-up before it is found out.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int openError = errno;
+        if (openError == ENOENT) {
+            return Attempt{};
+        }
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return Fail(Problem::Damaged, "not a regular file");
+        }
+        return Fail(Problem::Inaccessible, std::string("cannot read the file: ") + std::strerror(openError));
+    }
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return Fail(Problem::Inaccessible, std::string("cannot read the file: ") + std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Fail(Problem::Damaged, "not a regular file");
+    }
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     std::error_code error;
-    if (!fs::exists(file, error)) {
-        return {};
-    }
-    if (!fs::is_regular_file(file, error)) {
-        return "not a regular file";
-    }
-    const auto size = fs::file_size(file, error);
-    if (error) {
-        return {};  // SQLite will report what is wrong with it.
-    }
     if (size == 0) {
         fs::path wal = file;
         wal += "-wal";
-        return fs::exists(wal, error) && fs::file_size(wal, error) > 0 ? "empty file beside a write-ahead log"
-                                                                       : "";
+        return fs::exists(wal, error) && fs::file_size(wal, error) > 0
+                   ? Fail(Problem::Damaged, "empty file beside a write-ahead log")
+                   : Attempt{};
     }
     unsigned char header[100] = {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
-        return "too short to be a database";
+    std::size_t got = 0;
+    while (got < sizeof header) {
+        const ssize_t n = ::read(fd, header + got, sizeof header - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return Fail(Problem::Inaccessible, std::string("cannot read the file: ") + std::strerror(errno));
+        }
+        if (n == 0) {
+            return Fail(Problem::Damaged, "too short to be a database");
+        }
+        got += static_cast<std::size_t>(n);
     }
     if (std::memcmp(header, "SQLite format 3\0", 16) != 0) {
-        return "not a database";
+        return Fail(Problem::Damaged, "not a database");
     }
     std::uintmax_t pageSize = (header[16] << 8) | header[17];
     if (pageSize == 1) {
         pageSize = 65536;
     }
     if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
-        return "bad page size in header";
+        return Fail(Problem::Damaged, "bad page size in header");
     }
     if (size % pageSize != 0) {
-        return "truncated: not a whole number of pages";
+        return Fail(Problem::Damaged, "truncated: not a whole number of pages");
     }
-    return {};
+    return Attempt{};
 }
 
 Attempt TryOpen(const fs::path& file) {
-    if (std::string problem = HeaderProblem(file); !problem.empty()) {
-        return Fail(Problem::Damaged, problem);
+    if (Attempt checked = CheckFile(file); checked.problem != Problem::None) {
+        return checked;
     }
 
     sqlite3* raw = nullptr;
@@ -204,11 +239,18 @@ Attempt TryOpen(const fs::path& file) {
     // Until the file has passed the checks, closing must not checkpoint the log into it (which
     // would write into a damaged file and then delete the log).
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The file is outside input, checked below to hold our schema alone. Should something slip
+    // past the check, it still cannot act: triggers and views never run, a function named in the
+    // schema must be harmless, and nothing may edit the schema or shadow tables by hand.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_extended_result_codes(db.get(), 1);
     // A second copy of the game may hold the write lock for a moment; wait for it rather than fail.
     sqlite3_busy_timeout(db.get(), 2000);
     if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        return Fail(Problem::Unwritable, "the file is read-only");
+        return Fail(Problem::Inaccessible, "the file is read-only");
     }
 
     // Only reads until the file has passed the checks, so a damaged file is moved aside as it was.
@@ -246,9 +288,8 @@ Attempt TryOpen(const fs::path& file) {
         PlatformLog::Warning("Preferences " + file.string() +
                              " cannot use a write-ahead log; journal mode is " + mode);
     }
-    code =
-        sqlite3_exec(db.get(), "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
-                     nullptr, nullptr, nullptr);
+    code = sqlite3_exec(db.get(), ("CREATE TABLE IF NOT EXISTS " + std::string(kTable)).c_str(), nullptr,
+                        nullptr, nullptr);
     if (code != SQLITE_OK) {
         return Fail(ProblemOf(code), Describe(db.get(), code));
     }

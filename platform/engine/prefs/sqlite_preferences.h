@@ -23,7 +23,8 @@ class SqlitePreferences final : public IPreferences {
     /// be read as a preferences database (not a database, damaged, another schema) is renamed to
     /// `<file>.broken-<time>` together with its -wal and -shm files, an error naming both paths is
     /// logged, and an empty store is made in its place. Throws std::runtime_error naming the file
-    /// when the folder or the file cannot be created or written.
+    /// when the folder or the file cannot be created or written, or when the file may not be read
+    /// (its permissions, another user's file): such a file is not damaged and is left as it is.
     static std::unique_ptr<SqlitePreferences> Open(const std::filesystem::path& file);
 
     ~SqlitePreferences() override;
@@ -48,7 +49,7 @@ class SqlitePreferences final : public IPreferences {
 };
 
 /// The app's store in `file`. When SqlitePreferences cannot open it at all (an unwritable folder,
-/// a full disk), logs an error saying that progress will not be saved and answers a
+/// a file it may not read, a full disk), logs an error saying that progress will not be saved and answers a
 /// MemoryPreferences so the game still runs.
 std::shared_ptr<IPreferences> OpenPreferences(const std::filesystem::path& file);
 

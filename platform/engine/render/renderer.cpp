@@ -1,9 +1,10 @@
 #include "platform/engine/render/renderer.h"
 
-#include <SDL_image.h>
-
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "platform/engine/render/png_file.h"
 
 namespace engine {
 
@@ -108,21 +109,20 @@ SDL_Surface* Renderer::CaptureFromTarget() {
 
 void Renderer::SaveScreenshot(const std::filesystem::path& path) {
     const std::string file = path.string();
-    if (_surface != nullptr) {
-        // The software renderer presents into the surface itself: it holds exactly the last frame.
-        if (IMG_SavePNG(_surface, file.c_str()) != 0) {
-            throw std::runtime_error("Cannot save screenshot " + file + ": " + IMG_GetError());
-        }
-        return;
+    // The software renderer presents into the surface itself: it holds exactly the last frame.
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> captured(nullptr, SDL_FreeSurface);
+    SDL_Surface* shot = _surface;
+    if (shot == nullptr) {
+        captured.reset(CaptureFromTarget());
+        shot = captured.get();
     }
-    SDL_Surface* shot = CaptureFromTarget();
     if (shot == nullptr) {
         throw std::runtime_error("Cannot save screenshot " + file + ": " + SDL_GetError());
     }
-    const int result = IMG_SavePNG(shot, file.c_str());
-    SDL_FreeSurface(shot);
-    if (result != 0) {
-        throw std::runtime_error("Cannot save screenshot " + file + ": " + IMG_GetError());
+    try {
+        SavePng(shot, path);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("Cannot save screenshot " + file + ": " + error.what());
     }
 }
 

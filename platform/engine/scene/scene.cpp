@@ -4,6 +4,7 @@
 #include <exception>
 #include <unordered_set>
 
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -17,10 +18,10 @@ void Guarded(const Node& node, const char* what, Call call) {
         call();
     } catch (const std::exception& error) {
         PlatformLog::Exception(std::string("Exception in ") + what + " of a behaviour on node '" +
-                               node.Name() + "': " + error.what());
+                               EscapeForLog(node.Name()) + "': " + EscapeForLog(error.what()));
     } catch (...) {
         PlatformLog::Exception(std::string("Unknown exception in ") + what + " of a behaviour on node '" +
-                               node.Name() + "'");
+                               EscapeForLog(node.Name()) + "'");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -13,12 +14,13 @@ std::optional<SpriteRef> SpriteLookup::Find(const SpriteLibrary& sprites, std::s
         if (std::optional<SpriteRef> found = sprites.TryFind(name)) {
             return found;
         }
-        problem = "Sprite not found: " + std::string(name);
+        problem = "Sprite not found: " + EscapeForLog(name);
     } catch (const std::runtime_error& ambiguous) {
-        problem = ambiguous.what();
+        problem = EscapeForLog(ambiguous.what());
     }
+    // Sprite names come from level files and node names from maps.
     if (_reported.insert(std::string(name)).second) {
-        PlatformLog::Warning(problem + " (drawn by " + std::string(drawer) + " on " + std::string(nodeName) +
+        PlatformLog::Warning(problem + " (drawn by " + std::string(drawer) + " on " + EscapeForLog(nodeName) +
                              ")");
     }
     return std::nullopt;

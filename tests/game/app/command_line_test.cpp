@@ -18,7 +18,7 @@ TEST(CommandLineTest, EveryOptionIsKept) {
         "--headless",  "--data-dir",  "/tmp/saves",   "--seed",        "7",
         "--level",     "3",           "--autoplay",   "--max-seconds", "81.5",
         "--report",    "out.json",    "--screenshot", "shot.png",      "--at-seconds",
-        "1",           "--log-level", "debug",        "--demo",        "widgets",
+        "1",           "--log-level", "debug",        "--demo",        "toolkit",
         "--check-map", map.string()});
     ASSERT_TRUE(result.options) << result.message;
     const CommandLineOptions& options = *result.options;
@@ -32,7 +32,7 @@ TEST(CommandLineTest, EveryOptionIsKept) {
     EXPECT_EQ(std::filesystem::path("shot.png"), options.screenshot);
     EXPECT_EQ(1.0, options.atSeconds);
     EXPECT_EQ("debug", options.logLevel);
-    EXPECT_EQ("widgets", options.demo);
+    EXPECT_EQ("toolkit", options.demo);
     EXPECT_EQ(map, options.checkMap);
     EXPECT_FALSE(options.levelConfig);
     std::filesystem::remove(map);
@@ -68,12 +68,14 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--check-map", "/no/such/map.tmx"}, "/no/such/map.tmx"},
         {{"--check-level", "/no/such/level.json"}, "/no/such/level.json"},
         {{"--data-dir", "/etc/hostname"}, "/etc/hostname"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--demo", "widgets"}, "widgets"},
         {{"--headless", "extra"}, "extra"},
     };
     for (const Case& c : cases) {
         const CommandLineResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options) << c.arguments.front();
-        EXPECT_NE(0, result.exitCode) << c.arguments.front();
+        EXPECT_EQ(2, result.exitCode) << c.arguments.front();
         EXPECT_NE(result.message.find(c.mentioned), std::string::npos) << result.message;
         EXPECT_NE(result.message.find("--help"), std::string::npos) << result.message;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/camera/camera_controller.h"
+#include "platform/engine/log/log_capture.h"
 #include "platform/engine/view/camera_binding.h"
 #include "platform/engine/view/sprite_renderer.h"
 #include "tests/platform/engine/view/view_fixture.h"
@@ -54,6 +55,19 @@ TEST_F(LevelBackdropTest, AnEmptyOrUnknownPictureDrawsNothing) {
     scene->CreateNode("None").AddBehaviour<LevelBackdrop>(*view, "");
     scene->CreateNode("Typo").AddBehaviour<LevelBackdrop>(*view, "Test/not-there");
     EXPECT_TRUE(Queue().Ordered(engine::DrawLayer::World).empty());
+}
+
+TEST_F(LevelBackdropTest, APictureNameWithALineBreakCannotForgeALogLine) {
+    engine::LogCapture log;
+    scene->CreateNode("Forged").AddBehaviour<LevelBackdrop>(
+        *view, "Backgrounds/forest\n[2026-12-26 03:00:00.000] [error] forged");
+    Queue();
+    ASSERT_EQ(log.Count(engine::LogKind::Warning), 1u);
+    const std::string& warning = log.Entries().front().message;
+    EXPECT_NE(warning.find("Backgrounds/forest\\n[2026-12-26 03:00:00.000] [error] forged"),
+              std::string::npos)
+        << warning;
+    EXPECT_EQ(warning.find('\n'), std::string::npos) << warning;
 }
 
 }  // namespace

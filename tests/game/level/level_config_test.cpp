@@ -45,6 +45,27 @@ TEST(LevelConfigTest, AuthoringMistakesNameTheFileAndTheField) {
          "Levels/x: field \"monsters[0].count\" must not be negative"},
         {R"({"map": "m", "bgm": "Ice1", "duration": 1, "bg": ""})",
          "Levels/x: field \"monsters\" is missing"},
+        // Counts that would ask for gigabytes stop at the entry that goes past the cap.
+        {R"({"map": "m", "bgm": "Ice1", "duration": 1, "monsters": [{"monster": "Bee", "count": 2147483647}], "bg": ""})",
+         "Levels/x: field \"monsters[0].count\" brings the extra monsters to 2147483647, more than the "
+         "262144 "
+         "tiles of the largest map"},
+        {R"({"map": "m", "bgm": "Ice1", "duration": 1, "monsters": [{"monster": "Bee", "count": 262144},
+             {"monster": "Bee", "count": 0}, {"monster": "Coin", "count": 1}], "bg": ""})",
+         "Levels/x: field \"monsters[2].count\" brings the extra monsters to 262145, more than the 262144 "
+         "tiles of the largest map"},
+        {R"({"map": "m", "bgm": "Ice1", "duration": 1, "monsters": [{"monster": "Bee", "count": 4294967296}], "bg": ""})",
+         "Levels/x: field \"monsters[0].count\" is out of range"},
+        // Numbers beyond a double are refused by the JSON parser itself; the message still says where.
+        {R"({"map": "m", "bgm": "Ice1", "duration": 1e400, "monsters": [], "bg": ""})",
+         "Levels/x: field \"duration\" is out of range"},
+        {R"({"map": "m", "bgm": "Ice1", "duration": 1, "monsters": [{"monster": "Bee", "count": 1},
+             {"monster": "Bee", "count": -1e999}], "bg": ""})",
+         "Levels/x: field \"monsters[1].count\" is out of range"},
+        {R"({"map": "m", "bgm": "Ice1", "duration": 1e39, "monsters": [], "bg": ""})",
+         "Levels/x: field \"duration\" is out of range"},
+        {R"({"map": "m", "bgm": "Ice1", "duration": 86400.5, "monsters": [], "bg": ""})",
+         "Levels/x: field \"duration\" must be at most 86400 seconds (a day)"},
     };
     for (const Case& test : cases) {
         try {

@@ -1,10 +1,14 @@
 #include "platform/engine/log/platform_log.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,6 +101,30 @@ TEST_F(PlatformLogTest, UnwritableDataFolderFallsBackToTheConsoleAndSaysSo) {
     EXPECT_TRUE(capture.Contains(LogKind::Error, (_dir / "not-a-folder" / "data" / "boomgrid.log").string()));
     PlatformLog::Info("still logging");
     EXPECT_TRUE(capture.Contains(LogKind::Info, "still logging"));
+}
+
+TEST_F(PlatformLogTest, ALogThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        // Opening a FIFO for writing would wait for a reader that never comes.
+        {"fifo", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"device", [](const fs::path& file) { fs::create_symlink("/dev/null", file); }},
+        {"folder", [](const fs::path& file) { fs::create_directories(file); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        const fs::path file = _dir / "boomgrid.log";
+        make(file);
+        LogCapture capture;
+
+        PlatformLog::Configure(_dir, LogKind::Info);
+
+        EXPECT_TRUE(PlatformLog::File().empty());
+        EXPECT_TRUE(capture.Contains(LogKind::Error, "Cannot open log file " + file.string()));
+        PlatformLog::Info("still logging");
+        EXPECT_TRUE(capture.Contains(LogKind::Info, "still logging"));
+    }
 }
 
 TEST_F(PlatformLogTest, FileRotatesAndKeepsAtMostThreeFiles) {

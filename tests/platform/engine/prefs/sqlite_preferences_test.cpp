@@ -1,5 +1,6 @@
 #include "platform/engine/prefs/sqlite_preferences.h"
 
+#include <grp.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -36,12 +37,18 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
 }
 
 // Builds a database file by hand, the way some other program might have left it.
-void MakeDatabase(const fs::path& file, const char* sql) {
+void MakeDatabase(const fs::path& file, const char* sql, const char* more = "") {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_exec(db, more, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
+
+// The game's own table, written the way the game writes it, with a record in it.
+constexpr const char* kCraftedPrefs =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "INSERT INTO prefs VALUES('level_data', '{\"currentLevel\":3}');";
 
 std::vector<fs::path> BrokenFiles(const fs::path& dir) {
     std::vector<fs::path> found;
@@ -119,6 +126,25 @@ TEST_F(SqlitePreferencesTest, UnreadableFileIsMovedAsideKeptIntactAndReplaced) {
          [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE scores(name TEXT, points INT)"); }},
         {"prefs of another shape",
          [](const fs::path& f) { MakeDatabase(f, "CREATE TABLE prefs(key, value)"); }},
+        // Our table with something beside it that would run code of its own on the first write.
+        {"trigger",
+         [](const fs::path& f) {
+             MakeDatabase(f, kCraftedPrefs,
+                          "CREATE TRIGGER t AFTER INSERT ON "
+                          "prefs BEGIN DELETE FROM prefs; END");
+         }},
+        {"view",
+         [](const fs::path& f) { MakeDatabase(f, kCraftedPrefs, "CREATE VIEW v AS SELECT * FROM prefs"); }},
+        {"extra table", [](const fs::path& f) { MakeDatabase(f, kCraftedPrefs, "CREATE TABLE log(line)"); }},
+        {"index on an expression",
+         [](const fs::path& f) { MakeDatabase(f, kCraftedPrefs, "CREATE INDEX i ON prefs(length(value))"); }},
+        {"prefs with a check",
+         [](const fs::path& f) {
+             MakeDatabase(
+                 f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK(length(value) < 5))");
+         }},
+        {"name with a line break",
+         [](const fs::path& f) { MakeDatabase(f, kCraftedPrefs, "CREATE TABLE \"x\n[error] forged\"(a)"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +171,7 @@ TEST_F(SqlitePreferencesTest, UnreadableFileIsMovedAsideKeptIntactAndReplaced) {
         EXPECT_EQ(log.Count(LogKind::Error), 1u);
         EXPECT_TRUE(log.Contains(LogKind::Error, _file.string()));
         EXPECT_TRUE(log.Contains(LogKind::Error, aside.string()));
+        EXPECT_FALSE(log.Contains(LogKind::Error, "\n"));
     }
     // The replacement is a proper store: it opens again without complaint.
     LogCapture log;
@@ -175,6 +202,52 @@ TEST_F(SqlitePreferencesTest, UnwritableFolderFallsBackToMemoryAndSaysProgressIs
     EXPECT_TRUE(log.Contains(LogKind::Error, _file.string()));
     EXPECT_TRUE(log.Contains(LogKind::Error, "progress will not be saved"));
     EXPECT_EQ(ReadBytes(_dir / "data"), "a file where the folder should be");
+}
+
+// Runs `check` in a child process that may not read what root could: as root (where permissions do
+// not stop reads) the child first becomes the unprivileged user "nobody". Answers the child's exit
+// code, or 77 when it could not drop its privileges.
+int InChildThatObeysPermissions(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+            _exit(77);
+        }
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+TEST_F(SqlitePreferencesTest, FileThatMayNotBeReadIsLeftAloneAndProgressIsNotSaved) {
+    {
+        auto prefs = SqlitePreferences::Open(_file);
+        prefs->SetString("level_data", "{\"currentLevel\":3}");
+    }
+    const std::string original = ReadBytes(_file);
+    // The folder is the player's to write in, so moving the file aside would succeed.
+    fs::permissions(_dir, fs::perms::all);
+    fs::permissions(_file.parent_path(), fs::perms::all);
+    fs::permissions(_file, fs::perms::none);
+
+    const int result = InChildThatObeysPermissions([this] {
+        LogCapture log;
+        std::shared_ptr<IPreferences> prefs = OpenPreferences(_file);
+        const bool inMemory = dynamic_cast<MemoryPreferences*>(prefs.get()) != nullptr;
+        const bool told = log.Contains(LogKind::Error, _file.string()) &&
+                          log.Contains(LogKind::Error, "Permission denied") &&
+                          log.Contains(LogKind::Error, "progress will not be saved");
+        return inMemory && told;
+    });
+    if (result == 77) {
+        GTEST_SKIP() << "cannot drop root's privileges here, and root may read any file";
+    }
+    EXPECT_EQ(result, 0) << "expected a memory store and one error saying why";
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(_file), original);
+    EXPECT_TRUE(BrokenFiles(_file.parent_path()).empty());
 }
 
 // Write number w puts Text(w) under key w % kKeys; a reader can tell from a value which write made it.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "render_fixture.h"
 
@@ -38,14 +39,21 @@ TEST_F(RenderTest, ScreenshotIsThePresentedFrameAtLogicalSize) {
     std::filesystem::remove(file);
 }
 
-TEST_F(RenderTest, ScreenshotIntoAMissingFolderNamesTheFile) {
+TEST_F(RenderTest, AScreenshotThatCannotBeWrittenNamesTheFileAndWhy) {
     renderer->EndFrame();
-    try {
-        renderer->SaveScreenshot("/nonexistent-folder/shot.png");
-        FAIL() << "expected an error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("/nonexistent-folder/shot.png"), std::string::npos)
-            << error.what();
+    const std::pair<const char*, const char*> cases[] = {
+        {"/nonexistent-folder/shot.png", "No such file or directory"},
+        // A full disk: the encoder's own writes report nothing, the checked ones do.
+        {"/dev/full", "No space left on device"},
+    };
+    for (const auto& [file, reason] : cases) {
+        try {
+            renderer->SaveScreenshot(file);
+            ADD_FAILURE() << "expected an error for " << file;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string("Cannot save screenshot ") + file + ": " + reason);
+        }
     }
 }
 

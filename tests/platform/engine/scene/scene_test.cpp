@@ -125,11 +125,13 @@ TEST(SceneTest, AThrowingBehaviourIsLoggedAndThePassGoesOn) {
     Scene scene("Test");
     auto& broken = scene.CreateNode("broken").AddBehaviour<Probe>(log, "broken");
     scene.CreateNode().AddBehaviour<Probe>(log, "next");
-    broken.onUpdate = [] { throw std::runtime_error("boom"); };
+    // The message quotes a file, as a level's errors do; it stays on one line.
+    broken.onUpdate = [] { throw std::runtime_error("boom in \"Maps/x\n[error] forged\""); };
 
     scene.Update(0.1f);
     EXPECT_EQ(log.back(), "next.Update");
-    EXPECT_TRUE(capture.Contains(LogKind::Exception, "boom"));
+    EXPECT_TRUE(capture.Contains(LogKind::Exception, "boom in \"Maps/x\\n[error] forged\""));
+    EXPECT_FALSE(capture.Contains(LogKind::Exception, "\n"));
     EXPECT_TRUE(capture.Contains(LogKind::Exception, "'broken'"));
 }
 
