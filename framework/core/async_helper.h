@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "framework/core/task_extensions.h"
 #include "platform/engine/async/task.h"
 
 namespace brenvik {
@@ -18,7 +19,9 @@ class AsyncHelper {
     /// If nothing is pending: starts a pending operation, remembers `finalizer` and runs `processor`,
     /// which starts the real work and later calls Resolve. If an operation is already pending, its
     /// task is returned and neither argument is used. A processor that throws fails the operation
-    /// with that exception and leaves nothing pending.
+    /// with that exception and leaves nothing pending. If it had already resolved the operation, the
+    /// answer stands and the exception is written to the log as two error entries; an operation
+    /// started meanwhile (by an awaiter of the answer) is not touched.
     engine::Task<T> Process(const std::function<void()>& processor, std::function<void(const T&)> finalizer) {
         if (_source) {
             return _source->GetTask();
@@ -32,7 +35,11 @@ class AsyncHelper {
                 processor();
             }
         } catch (...) {
-            Finish([&](engine::Promise<T>& source) { source.SetException(std::current_exception()); });
+            if (_source && _source->GetTask() == task) {
+                Finish([&](engine::Promise<T>& source) { source.SetException(std::current_exception()); });
+            } else {
+                task_extensions_detail::LogForgottenFailure(std::current_exception());
+            }
         }
         return task;
     }

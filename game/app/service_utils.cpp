@@ -1,5 +1,6 @@
 #include "game/app/service_utils.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -110,7 +111,13 @@ engine::Task<void> ServiceUtils::InitializeThenProvide(std::vector<Entry> servic
     std::vector<engine::Task<bool>> initializers;
     initializers.reserve(services.size());
     for (const Entry& entry : services) {
-        initializers.push_back(entry.service->Initialize());
+        // One that fails before it has a task to give back must not keep the later ones from
+        // starting: its failure is reported with the others' once all have finished.
+        try {
+            initializers.push_back(entry.service->Initialize());
+        } catch (...) {
+            initializers.push_back(engine::Task<bool>::FromException(std::current_exception()));
+        }
     }
     // Whether each one completed with true is not looked at: a service that is not ready still
     // answers, in its own degraded way, and is registered like the others.

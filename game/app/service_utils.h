@@ -41,7 +41,8 @@ class ServiceUtils {
     /// Starts every service's Initialize in list order without waiting in between, waits for all,
     /// and then registers them in list order. A service that completes with false is registered
     /// like the others. If any initialisation fails, the task fails (once all have finished) and
-    /// nothing is registered.
+    /// nothing is registered; one whose Initialize throws before returning a task counts as failed
+    /// and the later ones are still started.
     static engine::Task<void> InitializeThenProvide(std::vector<Entry> services);
 
     /// The audio table: every sound and track of the game with its clip and volume.

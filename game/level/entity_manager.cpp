@@ -84,13 +84,30 @@ void DefaultEntityManager::AddEntity(Entity& entity) {
         Append(ClassList(*tree[k]), &entity, cache.EntityTree.Slots[k + 1]);
     }
     if (component != nullptr) {
-        // A begin callback that kills its own entity must not find it half registered: the
-        // removal waits until the entity is in every list.
-        const EntityLock lock(_entityLocker);
-        component->RunBegin();
+        try {
+            // A begin callback that kills its own entity must not find it half registered: the
+            // removal waits until the entity is in every list.
+            const EntityLock lock(_entityLocker);
+            component->RunBegin();
+        } catch (...) {
+            UndoRegistration(entity);
+            throw;
+        }
     }
     Append(_entities, &entity, cache.EntityTree.Slots[0]);
     entity.GetNode().SetActive(true);
+    ProcessRemovals();
+}
+
+void DefaultEntityManager::UndoRegistration(Entity& entity) {
+    // The entity never joined Entities, so no removal would find it in the lists it did join, and
+    // its next use would join them a second time. Take it out of them, then give it back to its
+    // pool: half made, it must not stay handed out and on screen. Its end callbacks do not run, as
+    // its begin did not finish.
+    Unlist(entity);
+    // A begin callback that killed the entity before throwing has queued its removal already.
+    entity.Kill();
+    entity.SetLevelManager(nullptr);
     ProcessRemovals();
 }
 
@@ -130,7 +147,13 @@ void DefaultEntityManager::Unregister(Entity& entity) {
     if (component != nullptr) {
         component->RunEnd();
     }
-    if (component != nullptr && cache.UpdateComponentTree.Slots[0] >= 0) {
+    Unlist(entity);
+    entity.SetLevelManager(nullptr);
+}
+
+void DefaultEntityManager::Unlist(Entity& entity) {
+    IndexCache& cache = entity.GetIndexCache();
+    if (entity.GetUpdateComponent() != nullptr && cache.UpdateComponentTree.Slots[0] >= 0) {
         RemoveAt(_updateComponents, cache.UpdateComponentTree.Slots[0],
                  [](UpdateComponent& moved) -> int32_t& {
                      return moved.Entity()->GetIndexCache().UpdateComponentTree.Slots[0];
@@ -141,7 +164,6 @@ void DefaultEntityManager::Unregister(Entity& entity) {
         RemoveAt(ClassList(*tree[k]), cache.EntityTree.Slots[k + 1],
                  [k](Entity& moved) -> int32_t& { return moved.GetIndexCache().EntityTree.Slots[k + 1]; });
     }
-    entity.SetLevelManager(nullptr);
 }
 
 void DefaultEntityManager::AddActivity(std::shared_ptr<IActivity> activity) {

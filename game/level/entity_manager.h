@@ -92,6 +92,11 @@ class DefaultEntityManager : public IEntityManager {
     void Step(float dt);
     void ProcessRemovals();
     void Unregister(Entity& entity);
+    /// Takes a registration whose begin callbacks threw back out of the lists it had joined and
+    /// gives the entity back to its pool.
+    void UndoRegistration(Entity& entity);
+    /// Takes the entity's update component and the entity out of the component and class lists.
+    void Unlist(Entity& entity);
 
     ILevelManager& _levelManager;
     engine::Node& _view;

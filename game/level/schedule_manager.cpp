@@ -5,6 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/engine/log/platform_log.h"
+
 namespace game {
 namespace {
 
@@ -153,11 +157,24 @@ void DefaultScheduleManager::Advance(Entry& entry, float delta) {
             } else {
                 entry.Expired = true;
             }
-            entry.Callback(entry.Key);
+            Fire(entry);
         }
     } while (fired && !entry.Expired && !IsToBeRemoved(entry.Key));
     if (entry.Expired) {
         _expiredEntries.push_back(entry.Key);
+    }
+}
+
+void DefaultScheduleManager::Fire(Entry& entry) {
+    // One broken timer must not hold up the others in the pass, and a once timer that throws has
+    // still gone off: it is dropped like any other, not fired again on every pass.
+    try {
+        entry.Callback(entry.Key);
+    } catch (const std::exception& error) {
+        engine::PlatformLog::Exception(
+            fmt::format("Exception in level timer {}: {}", entry.Key, error.what()));
+    } catch (...) {
+        engine::PlatformLog::Exception(fmt::format("Unknown exception in level timer {}", entry.Key));
     }
 }
 

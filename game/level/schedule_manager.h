@@ -32,9 +32,11 @@ class IScheduleManager {
 
 /// Timers in a table ordered by scheduling, where a timer made after removals takes the most
 /// recently freed place. Keys count up from 0 and are never reused. Timers made during a pass start
-/// counting in the next pass; one made and cleared within the same pass never runs. A loop timer behind by
-/// several intervals fires several times in one pass. Timers are few (tens), so keys are found by walking the
-/// table; nothing is allocated once the table has grown, apart from what a callback itself holds.
+/// counting in the next pass; one made and cleared within the same pass never runs. A loop timer
+/// behind by several intervals fires several times in one pass. A callback that throws is logged and
+/// the pass goes on: a once timer is dropped all the same, a loop timer keeps its interval. Timers
+/// are few (tens), so keys are found by walking the table; nothing is allocated once the table has
+/// grown, apart from what a callback itself holds.
 class DefaultScheduleManager : public IScheduleManager {
   public:
     /// std::invalid_argument "interval" unless interval is positive and finite (a zero interval
@@ -74,6 +76,8 @@ class DefaultScheduleManager : public IScheduleManager {
     bool IsToBeRemoved(int32_t key) const;
     /// Adds delta to one entry and fires it as often as it is due.
     void Advance(Entry& entry, float delta);
+    /// Calls the entry back; a callback that throws is written to the log and the pass goes on.
+    void Fire(Entry& entry);
     /// Drops the expired and cleared timers after a pass.
     void FinishPass();
 

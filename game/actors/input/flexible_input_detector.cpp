@@ -11,4 +11,8 @@ bool FlexibleInputDetector::IsPressed(ButtonControllerType type) {
     return _inputDetector && _inputDetector->IsPressed(type);
 }
 
+bool FlexibleInputDetector::IsHeld(ButtonControllerType type) const {
+    return _inputDetector && _inputDetector->IsHeld(type);
+}
+
 }  // namespace game

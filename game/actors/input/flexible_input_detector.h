@@ -19,6 +19,8 @@ class FlexibleInputDetector : public IInputDetector {
     engine::Vec2 GetDirection() override;
     /// The current detector's answer; false while none is installed.
     bool IsPressed(ButtonControllerType type) override;
+    /// The current detector's answer; false while none is installed.
+    bool IsHeld(ButtonControllerType type) const override;
 
   private:
     std::shared_ptr<IInputDetector> _inputDetector;

@@ -46,11 +46,23 @@ bool GamepadInputDetector::IsPressed(ButtonControllerType type) {
         case ButtonControllerType::Bomb:
             return Down(SDL_CONTROLLER_BUTTON_A);
         case ButtonControllerType::Shield:
-            return ConsumeEdge(type, SDL_CONTROLLER_BUTTON_B);
         case ButtonControllerType::ThroughBomb:
-            return ConsumeEdge(type, SDL_CONTROLLER_BUTTON_X);
         case ButtonControllerType::ThroughSoftBlock:
-            return ConsumeEdge(type, SDL_CONTROLLER_BUTTON_Y);
+            return _edges.Consume(type, IsHeld(type));
+    }
+    return false;
+}
+
+bool GamepadInputDetector::IsHeld(ButtonControllerType type) const {
+    switch (type) {
+        case ButtonControllerType::Bomb:
+            return false;
+        case ButtonControllerType::Shield:
+            return Down(SDL_CONTROLLER_BUTTON_B);
+        case ButtonControllerType::ThroughBomb:
+            return Down(SDL_CONTROLLER_BUTTON_X);
+        case ButtonControllerType::ThroughSoftBlock:
+            return Down(SDL_CONTROLLER_BUTTON_Y);
     }
     return false;
 }
@@ -59,10 +71,6 @@ bool GamepadInputDetector::Down(int button) const {
     // A press that went down and up within one frame counts as down for that frame.
     const auto which = static_cast<SDL_GameControllerButton>(button);
     return _input.IsGamepadButtonHeld(which) || _input.IsGamepadButtonPressed(which);
-}
-
-bool GamepadInputDetector::ConsumeEdge(ButtonControllerType type, int button) {
-    return _edges.Consume(type, Down(button));
 }
 
 }  // namespace game

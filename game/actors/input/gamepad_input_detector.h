@@ -24,10 +24,12 @@ class GamepadInputDetector : public IInputDetector {
     /// count once per press: true on the first read that finds the button down after a read that
     /// found it up, so holding the button does not spend a booster every step.
     bool IsPressed(ButtonControllerType type) override;
+    /// Whether B, X or Y (for Shield, ThroughBomb, ThroughSoftBlock) is down or was pressed this
+    /// frame; false for Bomb.
+    bool IsHeld(ButtonControllerType type) const override;
 
   private:
     bool Down(int button) const;
-    bool ConsumeEdge(ButtonControllerType type, int button);
 
     const engine::InputState& _input;
     PressEdges _edges;

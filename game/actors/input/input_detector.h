@@ -16,6 +16,10 @@ class IInputDetector {
     /// Whether the action `type` is asked for this step. Detectors whose buttons remember a tap
     /// consume it here, so ask once per step.
     virtual bool IsPressed(ButtonControllerType type) = 0;
+    /// Whether the button of the ability `type` (not Bomb) is down now, on detectors that count an
+    /// ability once per push of a button (keys, pad buttons); false on the others (taps, the bot).
+    /// A combination of devices reads it to count one push when one ability is held on several.
+    virtual bool IsHeld(ButtonControllerType /*type*/) const { return false; }
 };
 
 }  // namespace game

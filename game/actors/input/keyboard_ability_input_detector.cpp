@@ -7,6 +7,18 @@ namespace game {
 KeyboardAbilityInputDetector::KeyboardAbilityInputDetector(const engine::InputState& input) : _input(input) {}
 
 bool KeyboardAbilityInputDetector::IsPressed(ButtonControllerType type) {
+    switch (type) {
+        case ButtonControllerType::Bomb:
+            return false;
+        case ButtonControllerType::Shield:
+        case ButtonControllerType::ThroughBomb:
+        case ButtonControllerType::ThroughSoftBlock:
+            return _edges.Consume(type, IsHeld(type));
+    }
+    return false;
+}
+
+bool KeyboardAbilityInputDetector::IsHeld(ButtonControllerType type) const {
     const auto held = [this](SDL_Scancode key, SDL_Scancode keypad) {
         // A tap that went down and up within one frame counts as down for that frame.
         return _input.IsKeyHeld(key) || _input.IsKeyPressed(key) || _input.IsKeyHeld(keypad) ||
@@ -16,11 +28,11 @@ bool KeyboardAbilityInputDetector::IsPressed(ButtonControllerType type) {
         case ButtonControllerType::Bomb:
             return false;
         case ButtonControllerType::Shield:
-            return _edges.Consume(type, held(SDL_SCANCODE_1, SDL_SCANCODE_KP_1));
+            return held(SDL_SCANCODE_1, SDL_SCANCODE_KP_1);
         case ButtonControllerType::ThroughBomb:
-            return _edges.Consume(type, held(SDL_SCANCODE_2, SDL_SCANCODE_KP_2));
+            return held(SDL_SCANCODE_2, SDL_SCANCODE_KP_2);
         case ButtonControllerType::ThroughSoftBlock:
-            return _edges.Consume(type, held(SDL_SCANCODE_3, SDL_SCANCODE_KP_3));
+            return held(SDL_SCANCODE_3, SDL_SCANCODE_KP_3);
     }
     return false;
 }

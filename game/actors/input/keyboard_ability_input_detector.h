@@ -22,6 +22,8 @@ class KeyboardAbilityInputDetector : public IInputDetector {
     /// Shield, ThroughBomb and ThroughSoftBlock on the first read after their key (top row or
     /// keypad) went down; never Bomb.
     bool IsPressed(ButtonControllerType type) override;
+    /// Whether the key of that ability is down (or was tapped this frame).
+    bool IsHeld(ButtonControllerType type) const override;
 
   private:
     const engine::InputState& _input;

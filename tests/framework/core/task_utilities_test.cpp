@@ -152,5 +152,41 @@ TEST(AsyncHelperTest, AwaiterResumedByResolveCanStartTheNextOperation) {
     EXPECT_TRUE(helper.IsProcessing());
 }
 
+TEST(AsyncHelperTest, ProcessorThatThrowsAfterResolvingKeepsTheAnswerAndLogsTheFailure) {
+    engine::LogCapture log;
+    AsyncHelper<int> helper;
+    engine::Task<int> task = helper.Process(
+        [&] {
+            helper.Resolve(5);
+            throw std::runtime_error("after the answer");
+        },
+        nullptr);
+    EXPECT_EQ(task.Result(), 5);
+    EXPECT_FALSE(helper.IsProcessing());
+    EXPECT_TRUE(log.Contains(LogKind::Error, "after the answer"));
+}
+
+TEST(AsyncHelperTest, NextOperationStartedByAnAwaiterIsNotFailedByTheOldProcessor) {
+    engine::LogCapture log;
+    AsyncHelper<int> helper;
+    engine::Task<int> next;
+    engine::Task<int> first = helper.Process(
+        [&] {
+            // Joining the pending operation from inside its processor gives the same task, so the
+            // awaiter is in place before the answer comes.
+            helper.Process(nullptr, nullptr).OnComplete([&] { next = helper.Process([] {}, nullptr); });
+            helper.Resolve(1);
+            throw std::runtime_error("old failure");
+        },
+        nullptr);
+    EXPECT_EQ(first.Result(), 1);
+    ASSERT_TRUE(next.IsValid());
+    EXPECT_FALSE(next.IsDone()) << "the new operation waits for its own answer";
+    EXPECT_TRUE(helper.IsProcessing());
+    helper.Resolve(2);
+    EXPECT_EQ(next.Result(), 2);
+    EXPECT_TRUE(log.Contains(LogKind::Error, "old failure"));
+}
+
 }  // namespace
 }  // namespace brenvik

@@ -73,6 +73,26 @@ TEST(ServiceUtilsTest, FailedInitialisationFailsOnceAllHaveFinishedAndRegistersN
     EXPECT_THROW(brenvik::ServiceLocator::Resolve<IOtherTestService>(), std::runtime_error);
 }
 
+// Fails before it has a task to give back.
+class ThrowingService : public ITestService {
+  public:
+    engine::Task<bool> Initialize() override { throw std::runtime_error("no config"); }
+    void Destroy() override {}
+};
+
+TEST(ServiceUtilsTest, AnInitialiseThatThrowsAtOnceStillLetsTheLaterServicesStart) {
+    brenvik::ServiceLocator::ResetForTests();
+    auto throwing = std::make_shared<ThrowingService>();
+    auto later = std::make_shared<ManualService<IOtherTestService>>();
+    engine::Task<void> done = ServiceUtils::InitializeThenProvide(
+        {ServiceUtils::Entry::Of(throwing), ServiceUtils::Entry::Of(later)});
+    EXPECT_FALSE(done.IsDone()) << "the later service is still initialising";
+    later->ready.SetResult(true);
+    ASSERT_TRUE(done.IsFaulted());
+    EXPECT_THROW(done.Result(), std::runtime_error);
+    EXPECT_THROW(brenvik::ServiceLocator::Resolve<IOtherTestService>(), std::runtime_error);
+}
+
 TEST(ServiceUtilsTest, AudioTableHasEveryClipAtItsVolume) {
     const brenvik::AudioInfos infos = ServiceUtils::CreateAudioInfos();
     ASSERT_EQ(infos.size(), 30U);

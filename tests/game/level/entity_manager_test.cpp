@@ -161,6 +161,43 @@ TEST(DefaultEntityManagerTest, AnEntityKillingItselfAsItBeginsIsRemovedWhole) {
     EXPECT_EQ(&world.Make("next"), &doomed);
 }
 
+TEST(DefaultEntityManagerTest, AnEntityWhoseBeginThrowsIsTakenOutOfEveryListAndReusedCleanly) {
+    CoreWorld world;
+    world.Make("keeper");
+    bool fail = true;
+    Crate* broken = nullptr;
+    EXPECT_THROW(
+        ParseUtils::CreateEntity<Crate>(world.level,
+                                        [&](Crate& crate) {
+                                            broken = &crate;
+                                            crate.name = "broken";
+                                            crate.GetNode().GetBehaviour<UpdateComponent>()->OnBegin([&] {
+                                                if (fail) {
+                                                    throw std::runtime_error("bad begin");
+                                                }
+                                            });
+                                        }),
+        std::runtime_error);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_THAT(Names(world.entities->Entities()), ElementsAre("keeper"));
+    EXPECT_THAT(Names(world.entities->FindEntities<Crate>().Items()), ElementsAre("keeper"));
+    EXPECT_EQ(world.entities->UpdateComponents().size(), 1u);
+    EXPECT_EQ(broken->LevelManager(), nullptr);
+    EXPECT_FALSE(broken->IsAlive());
+    EXPECT_FALSE(broken->GetNode().IsActiveSelf());
+
+    // Its pool has it back, and the next use registers it once, like any other crate.
+    fail = false;
+    Crate& reused = world.Make("reused");
+    EXPECT_EQ(&reused, broken);
+    EXPECT_THAT(Names(world.entities->Entities()), ElementsAre("keeper", "reused"));
+    EXPECT_THAT(Names(world.entities->FindEntities<Crate>().Items()), ElementsAre("keeper", "reused"));
+    EXPECT_EQ(world.entities->UpdateComponents().size(), 2u);
+    EXPECT_TRUE(reused.Kill());
+    EXPECT_THAT(Names(world.entities->FindEntities<Crate>().Items()), ElementsAre("keeper"));
+    EXPECT_EQ(world.entities->UpdateComponents().size(), 1u);
+}
+
 TEST(DefaultEntityManagerTest, FrameTimeIsSimulatedInFixedSteps) {
     struct Case {
         std::vector<float> frames;

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/engine/log/log_capture.h"
 
 namespace game {
 namespace {
@@ -131,6 +134,36 @@ TEST(DefaultScheduleManagerTest, KeysAreNeverReusedAndBadPeriodsAreRefused) {
     EXPECT_THROW(schedule.Schedule(0.0f, [](int32_t) {}), std::invalid_argument);
     EXPECT_THROW(schedule.ScheduleOnce(std::numeric_limits<float>::quiet_NaN(), [](int32_t) {}),
                  std::invalid_argument);
+}
+
+// At the game's frame rate: a fuse that throws as it goes off must not go off again every frame,
+// nor hold up the timers after it.
+TEST(DefaultScheduleManagerTest, AOnceEntryWhoseCallbackThrowsIsDroppedLoggedAndTheOthersRunOn) {
+    engine::LogCapture log;
+    DefaultScheduleManager schedule;
+    int onceFired = 0;
+    int loopFired = 0;
+    schedule.ScheduleOnce(0.5f, [&](int32_t) {
+        ++onceFired;
+        throw std::runtime_error("fuse broke");
+    });
+    schedule.Schedule(0.25f, [&](int32_t) { ++loopFired; });
+    int escaped = 0;
+    for (int frame = 0; frame < 125; ++frame) {
+        // The frame guards each step of the game the same way: what escapes is logged, and the next
+        // frame runs.
+        try {
+            schedule.ProcessUpdate(1.0f / 60.0f);
+        } catch (const std::runtime_error&) {
+            ++escaped;
+        }
+    }
+    EXPECT_EQ(escaped, 0);
+    EXPECT_EQ(onceFired, 1);
+    EXPECT_EQ(loopFired, 8);
+    EXPECT_EQ(schedule.Count(), 1u);
+    EXPECT_EQ(log.Count(engine::LogKind::Exception), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "fuse broke"));
 }
 
 }  // namespace

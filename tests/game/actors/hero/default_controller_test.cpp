@@ -7,8 +7,13 @@
 #include <set>
 
 #include "game/actors/input/button_controller.h"
+#include "game/actors/input/gamepad_input_detector.h"
+#include "game/actors/input/keyboard_ability_input_detector.h"
+#include "game/actors/input/keyboard_input_detector.h"
+#include "game/actors/input/multiple_input_detector.h"
 #include "game/level/config_manager.h"
 #include "game/services/audio.h"
+#include "platform/engine/input/input_state.h"
 #include "tests/game/actors/actor_fakes.h"
 
 namespace game {
@@ -158,6 +163,85 @@ TEST_F(DefaultControllerTest, ADisabledControllerLeavesTheHeroAndTheTapsAlone) {
     EXPECT_EQ(hero.direction, (engine::Vec2{0.0f, 0.0f}));
     EXPECT_EQ(hero.plantCalls, 0);
     EXPECT_EQ(detector->pressed.size(), 1u);
+}
+
+// The desktop game's controls (keys, ability keys and a gamepad), played frame by frame at the
+// game's frame rates, with the simulation steps each frame makes: one ability held on two devices at
+// once is one press, however the pushes and releases of the two overlap.
+TEST(DefaultControllerDevicesTest, AnAbilityHeldOnTwoDevicesSpendsOneBoosterPerPush) {
+    constexpr engine::GamepadId kPad = 1;
+    struct Event {
+        int frame;
+        bool key;  // key 1, else the pad's B
+        bool down;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Event> events;
+        int32_t spent;
+    };
+    const std::vector<Case> cases{
+        {"pushed together, released together",
+         {{5, true, true}, {5, false, true}, {80, true, false}, {80, false, false}},
+         1},
+        {"B pushed while 1 is held, 1 let go first",
+         {{5, true, true}, {20, false, true}, {40, true, false}, {70, false, false}},
+         1},
+        {"1 pushed again while B is still held",
+         {{5, false, true},
+          {10, true, true},
+          {20, true, false},
+          {30, true, true},
+          {90, true, false},
+          {90, false, false}},
+         1},
+        {"two pushes, one after the other on each device",
+         {{5, true, true}, {10, true, false}, {30, false, true}, {35, false, false}},
+         2},
+    };
+    for (const float frameSeconds : {1.0f / 60.0f, 1.0f / 30.0f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (frameSeconds > 0.02f ? ", 30 fps" : ", 60 fps"));
+            engine::InputState input;
+            input.InjectGamepadAdded(kPad);
+            DefaultConfigManager config{ConfigData()};
+            auto audio = std::make_shared<::testing::NiceMock<MockAudioManager>>();
+            auto shop = std::make_shared<FakeShopStock>();
+            auto detector =
+                std::make_shared<MultipleInputDetector>(std::vector<std::shared_ptr<IInputDetector>>{
+                    std::make_shared<KeyboardInputDetector>(input),
+                    std::make_shared<KeyboardAbilityInputDetector>(input),
+                    std::make_shared<GamepadInputDetector>(input)});
+            DefaultController controller{audio, shop, config, detector};
+            FakeCharacterManager hero;
+            hero.boosters.stacks[BoosterType::Shield] = 5;
+            // Steps of at most 0.02 s, a rest under 0.005 s carried to the next frame.
+            float accumulated = 0.0f;
+            for (int frame = 0; frame < 120; ++frame) {
+                for (const Event& event : c.events) {
+                    if (event.frame == frame) {
+                        if (event.key) {
+                            event.down ? input.InjectKeyDown(SDL_SCANCODE_1)
+                                       : input.InjectKeyUp(SDL_SCANCODE_1);
+                        } else {
+                            input.InjectGamepadButton(kPad, SDL_CONTROLLER_BUTTON_B, event.down);
+                        }
+                    }
+                }
+                input.BeginFrame();
+                accumulated += frameSeconds;
+                while (accumulated >= 0.02f) {
+                    accumulated -= 0.02f;
+                    controller.Process(hero, 0.02f);
+                }
+                if (accumulated >= 0.005f) {
+                    controller.Process(hero, accumulated);
+                    accumulated = 0.0f;
+                }
+            }
+            EXPECT_EQ(5 - hero.boosters.GetStackableBooster(BoosterType::Shield), c.spent);
+        }
+    }
 }
 
 TEST(DefaultControllerConstructionTest, RejectsMissingServices) {

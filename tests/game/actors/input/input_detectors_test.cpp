@@ -209,7 +209,7 @@ TEST(MultipleInputDetectorTest, ATapMadeWhileSpaceIsHeldWaitsForALaterStep) {
     EXPECT_FALSE(controls.combined.IsPressed(ButtonControllerType::Bomb));
 }
 
-TEST(MultipleInputDetectorTest, AsksInOrderAndStopsAtTheFirstAnswer) {
+TEST(MultipleInputDetectorTest, AsksInOrderAndStopsAtTheFirstPlantButAsksEveryoneForAnAbility) {
     auto first = std::make_shared<MockDetector>();
     auto second = std::make_shared<MockDetector>();
     MultipleInputDetector combined({first, second});
@@ -218,8 +218,12 @@ TEST(MultipleInputDetectorTest, AsksInOrderAndStopsAtTheFirstAnswer) {
     EXPECT_CALL(*second, GetDirection()).WillOnce(Return(engine::Vec2{0.0f, -1.0f}));
     EXPECT_EQ(combined.GetDirection(), (engine::Vec2{0.0f, -1.0f}));
 
+    EXPECT_CALL(*first, IsPressed(ButtonControllerType::Bomb)).WillOnce(Return(true));
+    EXPECT_CALL(*second, IsPressed(ButtonControllerType::Bomb)).Times(0);
+    EXPECT_TRUE(combined.IsPressed(ButtonControllerType::Bomb));
+    // Taps on two devices in one step are one press, and neither stays pending.
     EXPECT_CALL(*first, IsPressed(ButtonControllerType::Shield)).WillOnce(Return(true));
-    EXPECT_CALL(*second, IsPressed(::testing::_)).Times(0);
+    EXPECT_CALL(*second, IsPressed(ButtonControllerType::Shield)).WillOnce(Return(true));
     EXPECT_TRUE(combined.IsPressed(ButtonControllerType::Shield));
 
     EXPECT_THROW(MultipleInputDetector({first, nullptr}), std::invalid_argument);
