@@ -137,7 +137,7 @@ void AddIce(std::vector<LevelPlan>& levels) {
     levels.push_back(crossing);
 
     LevelPlan glacier = Level(ThemeId::Ice, 5, 23, 13, 0.50, 240, {{"YellowFire", 1}, {"Penguin", 1}},
-                              {{"YellowFire", 1}, {"Bat", 1}, {"Snow", 2}, {"Bomb", 1}});
+                              {{"YellowFire", 1}, {"Bat", 1}, {"Snow", 1}, {"Bomb", 1}});
     glacier.Walls = {{5, 8, 3, false}, {15, 4, 3, false}, {10, 3, 3, true}, {18, 9, 1, true}};
     levels.push_back(glacier);
 
@@ -146,7 +146,7 @@ void AddIce(std::vector<LevelPlan>& levels) {
     lakes.Channels = {{true, 8, 1, 11, {5, 11}}, {false, 8, 9, 21, {13, 19}}};
     levels.push_back(lakes);
 
-    LevelPlan boss = Level(ThemeId::Ice, 7, 19, 13, 0.25, 280, {{"Penguin", 1}}, {{"Snow", 1}});
+    LevelPlan boss = Level(ThemeId::Ice, 7, 19, 13, 0.25, 320, {{"Penguin", 1}}, {{"Snow", 1}});
     boss.Boss = CellPos{13, 7};
     levels.push_back(boss);
 }
@@ -170,25 +170,25 @@ void AddGalaxy(std::vector<LevelPlan>& levels) {
     levels.push_back(stairs);
 
     LevelPlan belts = Level(ThemeId::Galaxy, 4, 23, 13, 0.50, 220, {{"OrangeJelly", 1}, {"Robot", 1}},
-                            {{"Bomb", 2}, {"Robot", 1}, {"YellowFire", 1}});
+                            {{"Bomb", 1}, {"Robot", 1}, {"YellowFire", 1}, {"MushRoom", 1}});
     belts.Walls = {{3, 8, 3, false}, {9, 4, 5, false}, {17, 7, 3, true}, {19, 3, 1, false}};
     levels.push_back(belts);
 
     LevelPlan station = Level(ThemeId::Galaxy, 5, 25, 13, 0.50, 245, {{"Squid", 1}, {"Penguin", 1}},
-                              {{"Squid", 1}, {"Robot", 2}, {"GreenJelly", 2}});
+                              {{"Squid", 1}, {"Robot", 1}, {"GreenJelly", 2}});
     station.Platforms = {{4, 6, 3, 2}, {19, 6, 3, 2}, {11, 2, 3, 2}};
     station.Stairs = {{4, 5}, {20, 5}};
     station.Walls = {{11, 9, 3, false}};
     levels.push_back(station);
 
     LevelPlan fortress = Level(ThemeId::Galaxy, 6, 25, 13, 0.50, 260, {{"Squid", 1}, {"OrangeJelly", 1}},
-                               {{"Bomb", 2}, {"Penguin", 1}, {"BlueFire", 1}, {"Robot", 1}});
+                               {{"Bomb", 1}, {"Penguin", 1}, {"Robot", 1}, {"Coin", 1}});
     fortress.Platforms = {{7, 8, 2, 2}, {16, 2, 2, 2}, {12, 5, 2, 3}};
     fortress.Walls = {{3, 6, 3, false}, {19, 6, 3, false}};
     fortress.Stairs = {{9, 9}};
     levels.push_back(fortress);
 
-    LevelPlan boss = Level(ThemeId::Galaxy, 7, 17, 11, 0.25, 300, {{"Robot", 1}}, {{"Squid", 1}});
+    LevelPlan boss = Level(ThemeId::Galaxy, 7, 17, 11, 0.25, 380, {{"Robot", 1}}, {});
     boss.Boss = CellPos{11, 5};
     levels.push_back(boss);
 }

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/actors/monsters/strategy_utils.h"
 #include "game/level/map_manager.h"
 #include "game/level/random_manager.h"
 
 namespace game {
 
 namespace {
-
-/// Below this a remaining step counts as nothing: the boss has reached its target.
-constexpr float kArrivalEpsilon = 1e-5f;
 
 /// The whole number nearest to `value`, halves going to the even neighbour.
 int32_t NearestTile(float value) {
@@ -32,7 +30,6 @@ bool BossBounceStrategy::CanTarget(int32_t x, int32_t y) const {
 void BossBounceStrategy::Process(IMonster& monster, float delta) {
     const float distance = monster.Speed() * delta;
     const engine::Vec2 position = monster.Position();
-    engine::Vec2 next = position;
 
     if (!_targetPosition) {
         PathUtils::FindSurroundPositions(position, _candidates);
@@ -50,24 +47,30 @@ void BossBounceStrategy::Process(IMonster& monster, float delta) {
         }
     }
 
-    if (_targetPosition) {
-        const engine::Vec2 target = *_targetPosition;
-        const float dx = std::min(std::abs(target.x - position.x), std::abs(_movingDirection.x * distance));
-        const float dy = std::min(std::abs(target.y - position.y), std::abs(_movingDirection.y * distance));
-        if (dx + dy > kArrivalEpsilon) {
-            next = {position.x + dx * _movingDirection.x, position.y + dy * _movingDirection.y};
-        } else {
-            // At the centre: straight on when the next tile is open, else a fresh choice next step.
-            const engine::Vec2 ahead = target + _movingDirection;
-            if (CanTarget(NearestTile(ahead.x), NearestTile(ahead.y))) {
-                _targetPosition = ahead;
-            } else {
-                _targetPosition.reset();
-            }
-        }
+    if (!_targetPosition) {
+        monster.SetPosition(position);
+        return;
     }
-
-    monster.SetPosition(next);
+    // Landing exactly on each centre is what lets the boss turn there: a boss left a rounding error
+    // short would count as between two tiles and could only go on or back.
+    const TileStep step = StrategyUtils::StepTowards(position, *_targetPosition, _movingDirection, distance);
+    monster.SetPosition(step.Position);
+    if (step.Moved) {
+        return;
+    }
+    if (monster.Position() != step.Position) {
+        // Busy (attacking, hit or summoning), the boss refused the last bit of the walk onto the
+        // centre: it arrives, and decides where next, once it may move again.
+        return;
+    }
+    // At the centre: straight on when the next tile is open, else a fresh choice next step.
+    const engine::Vec2 ahead = *_targetPosition + _movingDirection;
+    const Vec2Int aheadTile{NearestTile(ahead.x), NearestTile(ahead.y)};
+    if (CanTarget(aheadTile.x, aheadTile.y)) {
+        _targetPosition = engine::Vec2{static_cast<float>(aheadTile.x), static_cast<float>(aheadTile.y)};
+    } else {
+        _targetPosition.reset();
+    }
 }
 
 }  // namespace game

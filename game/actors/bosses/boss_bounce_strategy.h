@@ -21,9 +21,9 @@ class BossBounceStrategy : public IBehaviorStrategy {
     /// Both managers must outlive the strategy (they are the level's own).
     BossBounceStrategy(IMapManager& mapManager, IRandomManager& randomManager);
 
-    /// Moves `monster` by at most Speed × delta towards its target tile without passing it; at
-    /// the target it keeps going straight if the next tile is open, else it forgets the target and
-    /// picks a random open neighbour on the next step.
+    /// Moves `monster` by at most Speed × delta towards its target tile without passing it, landing
+    /// exactly on its centre; at the target it keeps going straight if the next tile is open, else
+    /// it forgets the target and picks a random open neighbour on the next step.
     void Process(IMonster& monster, float delta) override;
 
     /// Whether a boss may enter tile (x, y): every tile but a boss wall.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/actors/bosses/boss_attack_strategy.h"
+#include "game/actors/bosses/boss_bounce_strategy.h"
 #include "game/actors/bosses/boss_summon_strategy.h"
 #include "game/actors/monsters/composite_strategy.h"
 #include "game/level/level_manager.h"
@@ -20,17 +21,13 @@ std::optional<MonsterSkin> BossStrategies::SummonedBy(MonsterSkin boss) {
     }
 }
 
-std::shared_ptr<BossBounceStrategy> BossStrategies::CreateBossBounceStrategy(ILevelManager& levelManager) {
-    return std::make_shared<BossBounceStrategy>(levelManager.MapManager(), levelManager.RandomManager());
-}
-
 std::shared_ptr<IBehaviorStrategy> BossStrategies::Create(ILevelManager& levelManager,
                                                           DefaultMonsterManager& manager, MonsterSkin boss) {
     if (!MonsterSkinExtensions::IsBoss(boss)) {
         return nullptr;
     }
     std::vector<std::shared_ptr<IBehaviorStrategy>> items;
-    items.push_back(CreateBossBounceStrategy(levelManager));
+    items.push_back(manager.CreateBossBounceStrategy());
     if (const std::optional<MonsterSkin> summoned = SummonedBy(boss)) {
         const MonsterSkin kind = *summoned;
         items.push_back(std::make_shared<BossSpawnStrategy>(

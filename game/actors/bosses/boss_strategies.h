@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-#include "game/actors/bosses/boss_bounce_strategy.h"
 #include "game/actors/monsters/default_monster_manager.h"
 #include "game/level/monster_skin.h"
 
@@ -23,10 +22,8 @@ struct BossStrategies {
     /// The monster kind a boss summons, or nothing for a boss that does not summon.
     static std::optional<MonsterSkin> SummonedBy(MonsterSkin boss);
 
-    /// A new boss bounce over the level's map and random numbers.
-    static std::shared_ptr<BossBounceStrategy> CreateBossBounceStrategy(ILevelManager& levelManager);
-    /// The whole behaviour of `boss` (null for a skin that is no boss); summoned monsters get
-    /// `manager`'s configuration of their kind.
+    /// The whole behaviour of `boss` (null for a skin that is no boss): `manager`'s boss bounce,
+    /// then the summon and the attack; summoned monsters get `manager`'s configuration of their kind.
     static std::shared_ptr<IBehaviorStrategy> Create(ILevelManager& levelManager,
                                                      DefaultMonsterManager& manager, MonsterSkin boss);
     /// Create, in the form the monster manager takes; `levelManager` must outlive the manager.

@@ -9,24 +9,6 @@
 
 namespace game {
 
-namespace {
-
-/// Moves below this count as none: the target has been reached.
-constexpr float kReachedEpsilon = 1e-5f;
-
-/// The monster goes `step` along `direction` towards `target` on one axis, never past it; closing the
-/// gap lands it exactly on the target, so tile centres stay whole numbers.
-float Approach(float position, float target, float direction, float step) {
-    const float gap = std::fabs(target - position);
-    const float move = std::fabs(direction * step);
-    if (move >= gap) {
-        return direction == 0.0f ? position : target;
-    }
-    return position + direction * move;
-}
-
-}  // namespace
-
 BounceStrategy::BounceStrategy(IMapManager& mapManager, IRandomManager& randomManager)
     : _mapManager(&mapManager), _randomManager(&randomManager) {
     _candidates.reserve(4);
@@ -61,16 +43,12 @@ void BounceStrategy::Process(IMonster& monster, float delta) {
 
     engine::Vec2 next = p;
     if (_targetPosition) {
-        const engine::Vec2 target = *_targetPosition;
-        const engine::Vec2 dir = _movingDirection;
-        const float dx = std::min(std::fabs(target.x - p.x), std::fabs(dir.x * distance));
-        const float dy = std::min(std::fabs(target.y - p.y), std::fabs(dir.y * distance));
-        if (dx + dy > kReachedEpsilon) {
-            next = {Approach(p.x, target.x, dir.x, distance), Approach(p.y, target.y, dir.y, distance)};
-        } else {
+        const TileStep step = StrategyUtils::StepTowards(p, *_targetPosition, _movingDirection, distance);
+        next = step.Position;
+        if (!step.Moved) {
             // At the centre: keep going straight if the next tile is open, else choose again on the
             // next step. Either way the monster rests for this step.
-            const engine::Vec2 ahead = target + dir;
+            const engine::Vec2 ahead = *_targetPosition + _movingDirection;
             const auto aheadX = static_cast<int32_t>(std::nearbyint(ahead.x));
             const auto aheadY = static_cast<int32_t>(std::nearbyint(ahead.y));
             if (StrategyUtils::CanTarget(*_mapManager, monster, aheadX, aheadY)) {

@@ -69,15 +69,7 @@ void ChaseStrategy::Process(IMonster& monster, float delta) {
     _targetPosition = target;
     _movingDirection = dir;
 
-    const float speed = monster.Speed() * delta;
-    engine::Vec2 next = p;
-    for (float engine::Vec2::*axis : {&engine::Vec2::x, &engine::Vec2::y}) {
-        const float step = std::fabs(dir.*axis * speed);
-        const float gap = std::fabs(target.*axis - p.*axis);
-        // Closing the gap lands exactly on the centre, so it stays a whole number.
-        next.*axis = step >= gap ? (dir.*axis == 0.0f ? p.*axis : target.*axis) : p.*axis + dir.*axis * step;
-    }
-    monster.SetPosition(next);
+    monster.SetPosition(StrategyUtils::StepTowards(p, target, dir, monster.Speed() * delta).Position);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/actors/bosses/boss.h"
+#include "game/actors/bosses/boss_bounce_strategy.h"
 #include "game/actors/monsters/composite_strategy.h"
 #include "game/actors/monsters/monster.h"
 #include "game/level/level_manager.h"
@@ -126,6 +127,10 @@ std::shared_ptr<DefaultMonsterConfig> DefaultMonsterManager::WanderingConfigFor(
 
 std::shared_ptr<BounceStrategy> DefaultMonsterManager::CreateBounceStrategy() {
     return std::make_shared<BounceStrategy>(_levelManager.MapManager(), _levelManager.RandomManager());
+}
+
+std::shared_ptr<BossBounceStrategy> DefaultMonsterManager::CreateBossBounceStrategy() {
+    return std::make_shared<BossBounceStrategy>(_levelManager.MapManager(), _levelManager.RandomManager());
 }
 
 std::shared_ptr<ChaseStrategy> DefaultMonsterManager::CreateChaseStrategy() {

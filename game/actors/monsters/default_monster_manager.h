@@ -22,6 +22,7 @@
 
 namespace game {
 
+class BossBounceStrategy;
 class DefaultMonsterConfig;
 class ILevelManager;
 
@@ -55,6 +56,8 @@ class DefaultMonsterManager : public brenvik::ObserverManager<MonsterObserver>, 
     Entity* CreateMonster(MonsterSkin skin, engine::Vec2 cell) override;
 
     std::shared_ptr<BounceStrategy> CreateBounceStrategy();
+    /// A boss's wandering between the boss walls of the level's map.
+    std::shared_ptr<BossBounceStrategy> CreateBossBounceStrategy();
     std::shared_ptr<ChaseStrategy> CreateChaseStrategy();
     /// Spawns a monster every `interval` seconds with a configuration from `configBuilder`.
     std::shared_ptr<SpawnStrategy> CreateSpawnStrategy(float interval,

@@ -56,6 +56,8 @@
 namespace game::bosstest {
 
 constexpr float kStep = 0.02f;
+/// The game's frame: the level view hands the level 1/60 s a frame, one step shorter than kStep.
+constexpr float kFrame = 1.0f / 60.0f;
 
 /// Lengths of the test animations, in seconds.
 constexpr float kHitSeconds = 0.5f;
@@ -272,6 +274,13 @@ class BossWorld {
         for (int i = 0; i < frames; ++i) {
             level.ProcessUpdate(kStep);
             camera.Update(kStep);
+        }
+    }
+    /// Plays `frames` frames of the game's real length, each stepped as the level view steps it.
+    void PlayFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            level.ProcessUpdate(kFrame);
+            camera.Update(kFrame);
         }
     }
     template <class T>

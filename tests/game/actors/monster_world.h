@@ -51,6 +51,8 @@
 namespace game::monstertest {
 
 constexpr float kStep = 0.02f;
+/// The game's frame: the level view hands the level 1/60 s a frame, one step shorter than kStep.
+constexpr float kFrame = 1.0f / 60.0f;
 
 /// The templates as the game authors them, trimmed to what the tests use.
 inline const char* kTemplates = R"({"entities": [
@@ -213,6 +215,13 @@ class MonsterWorld {
         for (int i = 0; i < frames; ++i) {
             level.ProcessUpdate(kStep);
             tweens.Advance(kStep);
+        }
+    }
+    /// Plays `frames` frames of the game's real length, each stepped as the level view steps it.
+    void PlayFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            level.ProcessUpdate(kFrame);
+            tweens.Advance(kFrame);
         }
     }
     template <class T>

@@ -337,7 +337,8 @@ TEST(CampaignTest, MonstersStartOnOpenGroundAndGrowInNumberThroughEachWorld) {
         const size_t random = RandomMonsters(level).size();
         EXPECT_LE(random * 3, freeCells);
         EXPECT_GE(level.config->Duration(), 120.0f);
-        EXPECT_LE(level.config->Duration(), 300.0f);
+        // A boss fight is long (the boss takes a hit per bomb, up to 45), an ordinary level is not.
+        EXPECT_LE(level.config->Duration(), level.IsBossLevel() ? 400.0f : 300.0f);
 
         const size_t count = random + layout.Monsters().size();
         EXPECT_GT(count, 0u);

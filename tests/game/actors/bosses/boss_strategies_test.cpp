@@ -2,6 +2,9 @@
 // timers' binding, the summon position, and the behaviour each boss kind is given.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "game/actors/bosses/boss_attack_strategy.h"
 #include "game/actors/bosses/boss_bounce_strategy.h"
 #include "game/actors/bosses/boss_summon_strategy.h"
@@ -10,6 +13,7 @@
 #include "game/level/random_manager.h"
 #include "game/level/tile_manager.h"
 #include "game/level/tile_map.h"
+#include "platform/engine/random/random.h"
 #include "tests/game/actors/boss_world.h"
 
 namespace game::bosstest {
@@ -26,6 +30,18 @@ class Walker : public IMonster {
     bool CanConsumeBomb() const override { return false; }
 
     engine::Vec2 position;
+};
+
+/// A walker that, like a busy boss, may ignore the positions written to it.
+class BusyWalker : public Walker {
+  public:
+    void SetPosition(engine::Vec2 value) override {
+        if (!busy) {
+            Walker::SetPosition(value);
+        }
+    }
+
+    bool busy = false;
 };
 
 TEST(BossBounceStrategyTest, RunsThroughBlocksAndBombsButTurnsBackAtBossWalls) {
@@ -66,6 +82,71 @@ TEST(BossBounceStrategyTest, KeepsStraightOnAtACentreWhenTheNextTileIsOpen) {
     bounce.Process(walker, 0.1f);
     EXPECT_EQ(walker.position, (engine::Vec2{5.0f, 6.1f}));
     EXPECT_EQ(world.random->intCalls.size(), 1u);
+}
+
+TEST(BossBounceStrategyTest, ABusyBossLeftShortOfACentreArrivesOnItOnceItMayMove) {
+    BossWorld world;
+    BossBounceStrategy bounce(*world.map, *world.random);
+    BusyWalker walker;
+    walker.position = {5.0f, 5.0f};
+    bounce.Process(walker, 0.999999f);  // up, a rounding error short of (5, 6)
+    ASSERT_LT(walker.position.y, 6.0f);
+
+    walker.busy = true;
+    bounce.Process(walker, 0.02f);
+    bounce.Process(walker, 0.02f);
+    EXPECT_EQ(bounce.TargetPosition(), (engine::Vec2{5.0f, 6.0f}));
+
+    walker.busy = false;
+    bounce.Process(walker, 0.02f);
+    EXPECT_EQ(walker.position, (engine::Vec2{5.0f, 6.0f}));
+    EXPECT_EQ(bounce.TargetPosition(), (engine::Vec2{5.0f, 7.0f}));
+}
+
+// At the game's frame, with its whole behaviour (attacks and summons stop it now and then), every
+// boss kind roams its arena: it lands on every centre, so it turns where a boss wall stops it and
+// walks all four edges, all round the arena. Nothing stops it inside the open arena, so there it
+// keeps straight on and crosses only along its start row or column.
+TEST(BossBounceStrategyTest, EveryBossRoamsItsArenaAtTheRealStep) {
+    const std::pair<MonsterSkin, int> kinds[] = {
+        {MonsterSkin::BossForest, 120},  // the slowest: one tile a second
+        {MonsterSkin::BossGalaxy, 60},
+        {MonsterSkin::BossFire, 60},
+        {MonsterSkin::BossIce, 60},
+    };
+    const engine::Vec2 start{5.0f, 4.0f};
+    for (const auto& [skin, seconds] : kinds) {
+        for (const uint32_t seed : {7u, 8u, 9u}) {
+            SCOPED_TRACE("skin " + std::to_string(static_cast<int>(skin)) + " seed " + std::to_string(seed));
+            BossWorld world;
+            world.level.SetRandomManager(std::make_shared<DefaultRandomManager>());
+            engine::SeedSharedRandom(seed);
+            Boss& boss = world.AddBoss(skin, start);
+
+            std::set<std::pair<float, float>> visited;
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                world.PlayFrames(1);
+                const engine::Vec2 at = boss.Model().Position();
+                ASSERT_TRUE(at.x >= 2.0f && at.x <= 9.0f && at.y >= 2.0f && at.y <= 7.0f)
+                    << at.x << "," << at.y;
+                if (at.x == std::round(at.x) && at.y == std::round(at.y)) {
+                    visited.insert({at.x, at.y});
+                }
+            }
+            // The arena is x 2..9, y 2..7.
+            for (float x = 2.0f; x <= 9.0f; x += 1.0f) {
+                for (float y = 2.0f; y <= 7.0f; y += 1.0f) {
+                    const bool edge = x == 2.0f || x == 9.0f || y == 2.0f || y == 7.0f;
+                    const bool startLine = x == start.x || y == start.y;
+                    if (edge) {
+                        EXPECT_TRUE(visited.contains({x, y})) << "edge tile " << x << "," << y;
+                    } else if (!startLine) {
+                        EXPECT_FALSE(visited.contains({x, y})) << "inner tile " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(BossStrategiesTest, AttackAndSummonBindOnlyToABossModelOnTheirFirstStep) {

@@ -43,5 +43,33 @@ TEST(StrategyUtilsTest, WhatAMonsterMayStepOnto) {
     }
 }
 
+TEST(StrategyUtilsTest, AStepTowardsATileLandsExactlyOnItsCentre) {
+    struct Case {
+        const char* name;
+        engine::Vec2 from;
+        engine::Vec2 direction;
+        float distance;
+        engine::Vec2 expected;
+        bool moved;
+    };
+    const engine::Vec2 target{7.0f, 3.0f};
+    const Case cases[] = {
+        {"short of the centre", {6.5f, 3.0f}, {1.0f, 0.0f}, 0.25f, {6.75f, 3.0f}, true},
+        {"a step past the centre stops on it", {6.9f, 3.0f}, {1.0f, 0.0f}, 0.25f, target, true},
+        // What adding frames of 1/60 s leaves: a rounding error short, counted as arrived and
+        // put on the centre, so the next choice sees all four neighbours.
+        {"a rounding error short", {6.99999905f, 3.0f}, {1.0f, 0.0f}, 1.0f / 60.0f, target, false},
+        {"from the other side, on the other axis", {7.0f, 3.0000019f}, {0.0f, -1.0f}, 0.05f, target, false},
+        {"already there", target, {0.0f, 1.0f}, 0.05f, target, false},
+        // No time this step (a clock freezes monsters): it stays put, wherever it is.
+        {"frozen between two tiles", {6.5f, 3.0f}, {1.0f, 0.0f}, 0.0f, {6.5f, 3.0f}, false},
+    };
+    for (const Case& c : cases) {
+        const TileStep step = StrategyUtils::StepTowards(c.from, target, c.direction, c.distance);
+        EXPECT_EQ(step.Position, c.expected) << c.name;
+        EXPECT_EQ(step.Moved, c.moved) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game
