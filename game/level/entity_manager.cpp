@@ -32,6 +32,15 @@ void RemoveAt(std::vector<T*>& list, int32_t& slot, SlotOf slotOf) {
     }
 }
 
+/// The same for the update components, whose list also keeps which of them update each step.
+void Append(UpdateComponentList& list, UpdateComponent* component, int32_t& slot) {
+    list.Append(*component, slot);
+}
+template <class SlotOf>
+void RemoveAt(UpdateComponentList& list, int32_t& slot, SlotOf slotOf) {
+    list.RemoveAt(slot, slotOf);
+}
+
 /// Holds the entity locker up for a scope, also when the work inside throws, so that one failing
 /// activity cannot leave every later removal waiting forever.
 class EntityLock {

@@ -13,6 +13,7 @@
 #include "game/level/entity.h"
 #include "game/level/entity_class.h"
 #include "game/level/entity_list.h"
+#include "game/level/update_component_list.h"
 #include "platform/engine/physics/physics_layers.h"
 #include "platform/engine/physics/physics_world.h"
 
@@ -47,13 +48,14 @@ class IEntityManager {
     EntityList<T> FindEntities() {
         return EntityList<T>(FindEntities(EntityClass::Of<T>()));
     }
-    /// The update components of the registered entities (the manager's own list).
-    virtual const std::vector<UpdateComponent*>& UpdateComponents() const = 0;
+    /// The update components of the registered entities, and which of them update each step (the
+    /// manager's own list).
+    virtual const UpdateComponentList& UpdateComponents() const = 0;
     /// Component lists by class; only UpdateComponent has one.
     template <class T>
     const std::vector<T*>& FindComponents() const {
         static_assert(std::is_same_v<T, UpdateComponent>, "only update components are listed");
-        return UpdateComponents();
+        return UpdateComponents().Items();
     }
     /// Appends a stage to every simulation step.
     virtual void AddActivity(std::shared_ptr<IActivity> activity) = 0;
@@ -77,7 +79,7 @@ class DefaultEntityManager : public IEntityManager {
     void RemoveEntity(Entity& entity) override;
     using IEntityManager::FindEntities;
     const std::vector<Entity*>& FindEntities(const EntityClass& type) override;
-    const std::vector<UpdateComponent*>& UpdateComponents() const override { return _updateComponents; }
+    const UpdateComponentList& UpdateComponents() const override { return _updateComponents; }
     void AddActivity(std::shared_ptr<IActivity> activity) override;
     /// Adds delta to the time not yet simulated, runs as many steps of MaxTimeStep as fit, then one
     /// step of the rest if it is at least MinTimeStep; a smaller rest waits for the next frame.
@@ -104,7 +106,7 @@ class DefaultEntityManager : public IEntityManager {
     std::vector<Entity*> _entities;
     /// One list per entity class, by class id; lists are never dropped, so references stay valid.
     std::vector<std::unique_ptr<std::vector<Entity*>>> _classLists;
-    std::vector<UpdateComponent*> _updateComponents;
+    UpdateComponentList _updateComponents;
     std::vector<std::shared_ptr<IActivity>> _activities;
     /// Greater than 0 while an activity or a removal runs: removals then wait in the queue.
     int32_t _entityLocker = 0;

@@ -8,12 +8,11 @@ namespace game {
 UpdateActivity::UpdateActivity(IEntityManager& entityManager) : _entityManager(entityManager) {}
 
 void UpdateActivity::ProcessUpdate(float delta) {
-    const std::vector<UpdateComponent*>& components = _entityManager.FindComponents<UpdateComponent>();
     // From the last to the first: components added meanwhile sit beyond the start and wait for the
-    // next step; removals are held back by the manager until this activity returns.
-    for (auto index = components.size(); index-- > 0;) {
-        components[index]->RunUpdate(delta);
-    }
+    // next step; removals are held back by the manager until this activity returns. Components
+    // with nothing to do in a step are passed over without being looked at.
+    _entityManager.UpdateComponents().ForEachUpdatingFromLast(
+        [delta](UpdateComponent& component) { component.RunUpdate(delta); });
 }
 
 }  // namespace game

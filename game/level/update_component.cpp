@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/level/update_component_list.h"
+
 namespace game {
 
 UpdateComponent::UpdateComponent(engine::Node& node) : EntityComponent(node) {
@@ -23,7 +25,19 @@ UpdateComponent& UpdateComponent::OnEnd(std::function<void()> callback) {
 
 UpdateComponent& UpdateComponent::OnUpdate(std::function<void(float)> callback) {
     _updateCallbacks.push_back(std::move(callback));
+    ReportUpdatesEachStep();
     return *this;
+}
+
+void UpdateComponent::SetUpdatesEachStep(bool updates) {
+    _updatesEachStep = updates;
+    ReportUpdatesEachStep();
+}
+
+void UpdateComponent::ReportUpdatesEachStep() {
+    if (_list != nullptr) {
+        _list->Refresh(*this, *_slot);
+    }
 }
 
 void UpdateComponent::RunBegin() {

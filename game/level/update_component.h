@@ -8,12 +8,15 @@
 // derived part) runs before what it builds on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "game/level/entity_component.h"
 
 namespace game {
+
+class UpdateComponentList;
 
 class UpdateComponent : public EntityComponent {
   public:
@@ -31,6 +34,13 @@ class UpdateComponent : public EntityComponent {
     float TimeMultiplier() const { return _timeMultiplier; }
     void SetTimeMultiplier(float multiplier) { _timeMultiplier = multiplier; }
 
+    /// Whether the simulation step runs the update callbacks: it has some and they are not turned
+    /// off. The step passes over the others without looking at them.
+    bool UpdatesEachStep() const { return _updatesEachStep && !_updateCallbacks.empty(); }
+    /// Turns the update callbacks off, or on again: an entity whose update has nothing to do (a
+    /// block that hides no exit) turns them off, so that it costs a step nothing.
+    void SetUpdatesEachStep(bool updates);
+
     /// Runs the begin callbacks, last registered first (the entity manager calls this).
     void RunBegin();
     /// Runs the end callbacks, last registered first.
@@ -39,10 +49,21 @@ class UpdateComponent : public EntityComponent {
     void RunUpdate(float delta);
 
   private:
+    friend class UpdateComponentList;
+    /// The entity manager's list this component is in and its place there, while registered.
+    void SetList(UpdateComponentList* list, const int32_t* slot = nullptr) {
+        _list = list;
+        _slot = slot;
+    }
+    void ReportUpdatesEachStep();
+
     std::vector<std::function<void()>> _beginCallbacks;
     std::vector<std::function<void()>> _endCallbacks;
     std::vector<std::function<void(float)>> _updateCallbacks;
     float _timeMultiplier = 1.0f;
+    bool _updatesEachStep = true;
+    UpdateComponentList* _list = nullptr;
+    const int32_t* _slot = nullptr;
 };
 
 }  // namespace game

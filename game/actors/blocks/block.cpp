@@ -73,7 +73,8 @@ void Block::Assemble(const EntityTemplate& entityTemplate, const engine::ViewCon
         .AddBehaviour<UpdateComponent>()
         .OnBegin([this] { Begin(); })
         .OnEnd([this] { End(); })
-        .OnUpdate([this](float delta) { Update(delta); });
+        .OnUpdate([this](float delta) { Update(delta); })
+        .SetUpdatesEachStep(CanDropExit());
 }
 
 const std::string* Block::FindPicture(TileType tile) const {
@@ -122,7 +123,13 @@ void Block::SetAuxSkin(TileType auxSkin) {
 void Block::SetConfig(std::shared_ptr<const IBlockConfig> config) {
     _config = std::move(config);
     _layerName = IsDestroyable() ? "Soft Block" : "Default";
-    if (!_assembled || _config == nullptr) {
+    if (!_assembled) {
+        return;
+    }
+    // Only a block that may hide the exit has anything to do in a step (its hint); the thousands of
+    // others on a big map cost the step nothing.
+    GetUpdateComponent()->SetUpdatesEachStep(CanDropExit());
+    if (_config == nullptr) {
         return;
     }
     const auto width = static_cast<float>(_config->Width());

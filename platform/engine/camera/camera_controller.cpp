@@ -138,8 +138,17 @@ CameraVec2 CameraController::Aim() const {
 }
 
 void CameraController::Move(float dt, CameraVec2 move) {
-    // A copy: an adjuster may register or remove adjusters while it runs.
-    const std::vector<Adjuster> adjusters = _adjusters;
+    // A copy: an adjuster may register or remove adjusters while it runs. A move made from inside
+    // an adjuster gets a copy of its own rather than overwriting the one being walked.
+    std::vector<Adjuster> nested;
+    std::vector<Adjuster>& adjusters = _moving ? nested : _movingAdjusters;
+    adjusters = _adjusters;
+    struct MovingScope {
+        bool& moving;
+        bool was;
+        ~MovingScope() { moving = was; }
+    } scope{_moving, _moving};
+    _moving = true;
     for (const Adjuster& entry : adjusters) {
         move = entry.adjuster->AdjustMove(dt, _position, move);
     }

@@ -115,6 +115,10 @@ class CameraController {
     float _smoothY = 0.15f;
     std::optional<CameraRect> _bounds;
     std::vector<Adjuster> _adjusters;
+    /// What Move runs through, copied from _adjusters each time into storage kept for it, so that
+    /// following a target every frame allocates nothing.
+    std::vector<Adjuster> _movingAdjusters;
+    bool _moving = false;
     std::vector<CameraShake> _shakes;
     std::mt19937 _shakeSeeds;
 };

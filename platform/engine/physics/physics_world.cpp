@@ -207,6 +207,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& world, PhysicsLayers layers)
     _box2d.SetContactFilter(this);
     // Monsters and bosses move by having their position set; a sleeping body would stop reporting.
     _box2d.SetAllowSleeping(false);
+    // Bodies move by velocity or by position and nothing here applies a force, so there are none to
+    // clear after a step; clearing would walk every body, the thousands of blocks of a big map too.
+    // A force API added here must clear its forces itself.
+    _box2d.SetAutoClearForces(false);
 }
 
 PhysicsWorld::Impl::~Impl() {

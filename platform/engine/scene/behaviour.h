@@ -4,6 +4,8 @@
 // is destroyed or its scene unloaded.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/render/draw_queue.h"
 
 namespace engine {
@@ -31,9 +33,10 @@ class Behaviour {
     /// Runs once when the node or the scene goes away; the other nodes of the scene still exist.
     virtual void OnDestroy() {}
 
-    /// Whether Update is called each frame (Start still runs). On by default.
+    /// Whether Update is called each frame (Start still runs). On by default. A behaviour that has
+    /// started with it off costs its scene's update pass nothing until it is turned on again.
     bool ReceivesUpdates() const { return _receivesUpdates; }
-    void SetReceivesUpdates(bool receives) { _receivesUpdates = receives; }
+    void SetReceivesUpdates(bool receives);
     bool HasStarted() const { return _started; }
     /// True once OnDestroy has run.
     bool IsDestroyed() const { return _destroyed; }
@@ -42,7 +45,11 @@ class Behaviour {
     friend class Scene;
 
     Node& _node;
+    /// Place in its scene's creation order, from 1; 0 until the scene has registered it.
+    std::uint64_t _creationOrder = 0;
     bool _receivesUpdates = true;
+    /// Whether it is in its scene's list of behaviours the update pass visits.
+    bool _inUpdatePass = false;
     bool _started = false;
     bool _destroyed = false;
 };

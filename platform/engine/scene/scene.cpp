@@ -57,7 +57,30 @@ void Scene::Register(Behaviour& behaviour) {
         behaviour._destroyed = true;  // the scene is going; it will never run
         return;
     }
+    behaviour._creationOrder = ++_lastCreationOrder;
     _behaviours.push_back(&behaviour);
+    _updatePass.push_back(&behaviour);
+    behaviour._inUpdatePass = true;
+}
+
+void Scene::ReturnToUpdatePass(Behaviour& behaviour) {
+    if (_tearingDown) {
+        return;
+    }
+    const auto at = std::upper_bound(
+        _updatePass.begin(), _updatePass.end(), behaviour._creationOrder,
+        [](std::uint64_t order, const Behaviour* other) { return order < other->_creationOrder; });
+    const auto place = static_cast<std::size_t>(at - _updatePass.begin());
+    _updatePass.insert(at, &behaviour);
+    behaviour._inUpdatePass = true;
+    if (_updating) {
+        // It existed when the pass began (it had started), so it lies within the pass: behind the
+        // place the pass is at, it has had its turn; ahead of it, it gets it.
+        if (place <= _passIndex) {
+            ++_passIndex;
+        }
+        ++_passEnd;
+    }
 }
 
 void Scene::Update(float dt) {
@@ -66,10 +89,10 @@ void Scene::Update(float dt) {
     }
     _updating = true;
     // Only the behaviours that existed when the pass began; the list cannot shrink during the pass
-    // because destruction waits for its end.
-    const std::size_t count = _behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = _behaviours[i];
+    // because destruction waits for its end, and leaving the pass waits for it as well.
+    _passEnd = _updatePass.size();
+    for (_passIndex = 0; _passIndex < _passEnd; ++_passIndex) {
+        Behaviour* behaviour = _updatePass[_passIndex];
         Node& node = behaviour->GetNode();
         if (behaviour->_destroyed || !node.IsActiveInWorld()) {
             continue;
@@ -85,6 +108,12 @@ void Scene::Update(float dt) {
         });
     }
     _updating = false;
+    // A behaviour that has started and takes no updates has nothing left to do in the pass.
+    std::erase_if(_updatePass, [](Behaviour* behaviour) {
+        const bool leaves = behaviour->_destroyed || (behaviour->_started && !behaviour->_receivesUpdates);
+        behaviour->_inUpdatePass = !leaves;
+        return leaves;
+    });
     DestroyPending();
 }
 
@@ -156,6 +185,8 @@ void Scene::DestroyNow(Node& node) {
     CollectSubtree(node, nodes);
     doomedNodes = std::unordered_set<const Node*>(nodes.begin(), nodes.end());
     std::erase_if(_behaviours,
+                  [&](Behaviour* behaviour) { return doomedNodes.contains(&behaviour->GetNode()); });
+    std::erase_if(_updatePass,
                   [&](Behaviour* behaviour) { return doomedNodes.contains(&behaviour->GetNode()); });
     std::erase_if(_pendingDestroy, [&](Node* pending) { return doomedNodes.contains(pending); });
 

@@ -1,8 +1,13 @@
 // One loaded screen: a tree of nodes under a root, and the behaviours attached to them, which update
 // in the order they were created. The scene manager makes scenes; tests may make their own.
+//
+// A scene may hold tens of thousands of behaviours that never update (the blocks of a big level
+// and their parts): the update pass visits only those that have yet to start or that receive
+// updates, so the others cost a frame nothing.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,9 +68,13 @@ class Scene {
     bool IsUpdating() const { return _updating; }
 
   private:
+    friend class Behaviour;
     friend class Node;
 
     void Register(Behaviour& behaviour);
+    /// Puts a started behaviour that was left out of the update pass back in, at its place in
+    /// creation order. During a pass it still updates in that pass when its place is ahead.
+    void ReturnToUpdatePass(Behaviour& behaviour);
     void RequestDestroy(Node& node);
     void DestroyNow(Node& node);
     void DestroyPending();
@@ -74,6 +83,13 @@ class Scene {
     std::string _name;
     std::unique_ptr<Node> _root;
     std::vector<Behaviour*> _behaviours;
+    /// The behaviours the update pass visits, in creation order: those not started yet and those
+    /// that receive updates.
+    std::vector<Behaviour*> _updatePass;
+    /// While a pass runs: the place it is at and the end of what it visits.
+    std::size_t _passIndex = 0;
+    std::size_t _passEnd = 0;
+    std::uint64_t _lastCreationOrder = 0;
     std::vector<Node*> _pendingDestroy;
     bool _updating = false;
     bool _drawing = false;

@@ -89,6 +89,22 @@ TEST_F(BlockTest, TheExitsHidingPlacePulsesOnceTheLastMonsterIsGone) {
     EXPECT_EQ(hiding.MainNode()->Tint().r, 1.0f);
 }
 
+// A big map holds thousands of blocks; only one that may hide the exit has anything to do in a step.
+TEST_F(BlockTest, OnlyABlockThatMayHideTheExitTakesPartInTheStep) {
+    Block& plain = Add(4, 2, {.destroyable = true});
+    Block& hiding = Add(2, 2, {.destroyable = true, .dropExit = true});
+    EXPECT_FALSE(plain.GetUpdateComponent()->UpdatesEachStep());
+    EXPECT_TRUE(hiding.GetUpdateComponent()->UpdatesEachStep());
+
+    // Back from its pool as the exit's hiding place, the plain block's object steps and pulses.
+    plain.Kill();
+    Block& again = Add(6, 2, {.destroyable = true, .dropExit = true});
+    ASSERT_EQ(&again, &plain);
+    EXPECT_TRUE(again.GetUpdateComponent()->UpdatesEachStep());
+    world.Run(kHintSteps(1));
+    EXPECT_TRUE(again.IsTriggered());
+}
+
 TEST_F(BlockTest, DestroyedItFreesItsFootprintThenDropsABoosterThenTheExit) {
     Block& block =
         Add(3, 5, {.destroyable = true, .dropBooster = true, .dropExit = true, .width = 2, .height = 2});

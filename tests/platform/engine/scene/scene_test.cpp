@@ -72,6 +72,39 @@ TEST(SceneTest, InactiveNodesAndOptedOutBehavioursDoNotUpdate) {
     EXPECT_EQ(log, (Log{"quiet.Start", "hidden.Start", "hidden.Update"}));
 }
 
+// Behaviours that have started and take no updates leave the pass, so a scene full of them costs
+// a frame nothing; turned on again, they are back at their place in creation order.
+TEST(SceneTest, AQuietBehaviourTurnedOnAgainUpdatesInItsCreationOrderPlace) {
+    Log log;
+    Scene scene("Test");
+    auto& first = scene.CreateNode().AddBehaviour<Probe>(log, "first");
+    auto& quiet = scene.CreateNode().AddBehaviour<Probe>(log, "quiet");
+    auto& last = scene.CreateNode().AddBehaviour<Probe>(log, "last");
+    quiet.SetReceivesUpdates(false);
+    scene.Update(0.1f);
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Start", "first.Update", "quiet.Start", "last.Start", "last.Update",
+                        "first.Update", "last.Update"}));
+
+    log.clear();
+    quiet.SetReceivesUpdates(true);
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Update", "quiet.Update", "last.Update"}));
+
+    // Turned on during a pass: ahead of the pass it updates in it, behind it in the next one.
+    quiet.SetReceivesUpdates(false);
+    first.SetReceivesUpdates(false);
+    scene.Update(0.1f);
+    log.clear();
+    last.onUpdate = [&] { first.SetReceivesUpdates(true); };
+    first.onUpdate = [&] { quiet.SetReceivesUpdates(true); };
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"last.Update"}));
+    last.onUpdate = nullptr;
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"last.Update", "first.Update", "quiet.Update", "last.Update"}));
+}
+
 TEST(SceneTest, DestroyDuringUpdateWaitsForTheEndOfThePass) {
     Log log;
     Scene scene("Test");
