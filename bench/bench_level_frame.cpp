@@ -24,8 +24,8 @@
 
 #include "bench/support/allocation_counter.h"
 #include "bench/support/silent_audio.h"
-#include "game/actors/block.h"
-#include "game/actors/monster.h"
+#include "game/actors/blocks/block.h"
+#include "game/actors/monsters/monster.h"
 #include "game/app/command_line.h"
 #include "game/app/level_runner.h"
 #include "game/level/config_manager.h"
