@@ -14,7 +14,8 @@ bool SerializerJsonConverter::Initialize() {
 Json SerializerJsonConverter::Deserialize(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax errors: a number too large for a double ("1e400") is out_of_range.
         throw std::runtime_error(std::string("not valid JSON: ") + error.what());
     }
 }

@@ -128,6 +128,8 @@ TEST(RecordJsonTest, TextsThatDoNotFitTheRecordFailNamingTheMember) {
     EXPECT_THROW(Parse<Settings>(R"({"music_enabled":1})"), std::runtime_error);
     EXPECT_THROW(Parse<Settings>(R"({"music_volume":1e300})"), std::runtime_error);
     EXPECT_THROW(Parse<Settings>(R"({"music_enabled":tru)"), std::runtime_error);
+    // A number too large for any double is the JSON library's out_of_range, not a parse error.
+    EXPECT_THROW(Parse<Settings>(R"({"music_volume":1e400})"), std::runtime_error);
 }
 
 TEST(RecordJsonTest, ValuesThatCannotBeStoredFailToWrite) {
