@@ -7,6 +7,8 @@
 // std::map keyed by std::string or by a NamedEnum (keys written by value name), and nested records.
 #pragma once
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -102,8 +104,18 @@ Json Write(const T& value, std::string_view path) {
         if (!std::isfinite(value)) {
             Fail(path, "a stored number must be finite");
         }
-        // Stored as the exact double of the value; the converter writes it back in its shortest form.
-        return Json(static_cast<double>(value));
+        if constexpr (std::is_same_v<T, float>) {
+            // A float is stored as the double of its shortest decimal (0.3f as 0.3, not as
+            // 0.30000001192092896), so the converter, which writes every double in its own shortest
+            // form, writes "0.3"; reading takes the double back to the same float.
+            std::array<char, 32> buffer{};
+            const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+            double decimal = 0.0;
+            std::from_chars(buffer.data(), written.ptr, decimal);
+            return Json(decimal);
+        } else {
+            return Json(static_cast<double>(value));
+        }
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
         for (std::size_t i = 0; i < value.size(); ++i) {

@@ -14,7 +14,8 @@ bool SerializerJsonConverter::Initialize() {
 Json SerializerJsonConverter::Deserialize(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax errors: a number too large for a double ("1e400") is out_of_range.
         throw std::runtime_error(std::string("not valid JSON: ") + error.what());
     }
 }
@@ -30,15 +31,10 @@ std::string SerializerJsonConverter::FormatNumber(double value) {
         throw std::runtime_error("a stored number must be finite");
     }
     std::array<char, 64> buffer{};
-    std::to_chars_result result{};
-    // Stored records hold floats; writing the float's own shortest form keeps 0.3f as "0.3" rather
-    // than the "0.30000001192092896" of its double.
-    const auto asFloat = static_cast<float>(value);
-    if (static_cast<double>(asFloat) == value) {
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), asFloat);
-    } else {
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    }
+    // The double's own shortest form: records store a float as the double of the float's shortest
+    // decimal (record_json.h), so 0.3f still comes out as "0.3", and a double member keeps every
+    // digit it needs.
+    const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     std::string text(buffer.data(), result.ptr);
     if (text.find('.') == std::string::npos) {
         const auto exponent = text.find('e');

@@ -17,8 +17,8 @@ class SerializerJsonConverter : public IJsonConverter {
     Json Deserialize(std::string_view text) override;
     std::string Serialize(const Json& document) override;
 
-    /// The text of a non-integer number: the shortest decimal that reads back to the same float when
-    /// the value is a float (to the same double otherwise), always with a decimal point.
+    /// The text of a non-integer number: the shortest decimal that reads back to the same double,
+    /// always with a decimal point.
     static std::string FormatNumber(double value);
 
   private:

@@ -384,7 +384,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only syntax errors: a number too large for a double ("1e400") is out_of_range.
         throw std::runtime_error(fmt::format("{}: invalid JSON: {}", sourceName, error.what()));
     }
     SkeletonDataReader(*data).Read(root);

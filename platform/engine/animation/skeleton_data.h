@@ -152,6 +152,8 @@ class SkeletonData {
     const std::string& SourceName() const { return _sourceName; }
     const std::vector<BoneData>& Bones() const { return _bones; }
     const std::vector<SlotData>& Slots() const { return _slots; }
+    const std::vector<SkinData>& Skins() const { return _skins; }
+    const std::vector<AnimationData>& Animations() const { return _animations; }
 
     /// Index of the named bone or slot, or -1.
     int32_t FindBone(std::string_view name) const;

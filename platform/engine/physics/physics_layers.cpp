@@ -67,7 +67,8 @@ PhysicsLayers PhysicsLayers::Parse(std::string_view jsonText, std::string_view s
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Not only syntax errors: a number too large for a double ("1e400") is out_of_range.
         throw std::runtime_error(std::string(sourceName) + ": not valid JSON: " + error.what());
     }
     if (!root.is_object()) {

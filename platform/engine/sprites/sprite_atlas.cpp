@@ -47,7 +47,8 @@ SpriteAtlas SpriteAtlas::Load(SDL_Renderer* renderer, const std::filesystem::pat
     json index;
     try {
         index = json::parse(in);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Not only syntax errors: a number too large for a double ("1e400") is out_of_range.
         Fail(indexFile, std::string("not valid JSON: ") + error.what());
     }
     if (!index.is_object()) {

@@ -80,10 +80,20 @@ TEST(RecordJsonTest, FloatTextAlwaysHasADecimalPointAndReadsBack) {
     };
     for (const Case& c : {Case{1.0f, "1.0"}, Case{0.0f, "0.0"}, Case{-2.0f, "-2.0"}, Case{0.1f, "0.1"},
                           Case{123456.0f, "123456.0"}, Case{1e20f, "1.0e+20"}, Case{0.7f, "0.7"}}) {
-        const std::string text = SerializerJsonConverter::FormatNumber(c.value);
+        const std::string text = Text(c.value);
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(std::stof(text), c.value) << text;
     }
+}
+
+TEST(RecordJsonTest, DoublesKeepEveryDigitEvenWhenTheyEqualAFloat) {
+    // -2^64 and the double of 0.3f are floats too; written in a float's shortest form they would
+    // read back as other doubles.
+    for (const double value : {-18446744073709551616.0, static_cast<double>(0.3f), 0.1, 1e-300, 2.5}) {
+        const std::string text = Text(value);
+        EXPECT_EQ(Parse<double>(text), value) << text;
+    }
+    EXPECT_EQ(Text(-18446744073709551616.0), "-18446744073709551616.0");
 }
 
 TEST(RecordJsonTest, EnumerationsAreIntegersExceptAsMapKeysWhereTheyAreNames) {
@@ -128,6 +138,8 @@ TEST(RecordJsonTest, TextsThatDoNotFitTheRecordFailNamingTheMember) {
     EXPECT_THROW(Parse<Settings>(R"({"music_enabled":1})"), std::runtime_error);
     EXPECT_THROW(Parse<Settings>(R"({"music_volume":1e300})"), std::runtime_error);
     EXPECT_THROW(Parse<Settings>(R"({"music_enabled":tru)"), std::runtime_error);
+    // A number too large for any double is the JSON library's out_of_range, not a parse error.
+    EXPECT_THROW(Parse<Settings>(R"({"music_volume":1e400})"), std::runtime_error);
 }
 
 TEST(RecordJsonTest, ValuesThatCannotBeStoredFailToWrite) {

@@ -36,6 +36,8 @@ TEST(SkeletonDataTest, ErrorsNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {R"({"bones": [)", "hero.json: invalid JSON"},
+        // Too large for a double: the JSON library reports it as out of range, not as bad syntax.
+        {R"({"bones": [{"name": "a", "x": 1e400}]})", "hero.json: invalid JSON"},
         {R"([])", "hero.json: expected the file to be an object"},
         {R"({"bones": [{"name": "arm", "parent": "body"}, {"name": "body"}]})",
          "hero.json: bones[0].parent: unknown bone \"body\""},

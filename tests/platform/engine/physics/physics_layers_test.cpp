@@ -172,6 +172,7 @@ TEST(PhysicsLayersTest, BadTextFailsNamingTheSourceAndTheField) {
         {R"({"layers": ["A"], "collide": {}, "overlap": {"A": [1]}})",
          "field \"overlap.A[0]\" must be a layer name"},
         {R"({"layers": ["A",)", "layers.json: not valid JSON"},
+        {R"({"layers": ["A"], "collide": {}, "overlap": {}, "scale": 1e400})", "layers.json: not valid JSON"},
         {R"([1, 2])", "layers.json: must hold a JSON object"},
         {R"({"layers": ["1","2","3","4","5","6","7","8","9","10","11","12","13","14","15","16","17"],
              "collide": {}, "overlap": {}})",

@@ -191,6 +191,7 @@ TEST_F(SpriteDrawingTest, RefusesBrokenIndexesWithTheFileAndField) {
     const std::string page = R"("image": "Tiles.png", "name": "Tiles")";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"{ not json", "not valid JSON"},
+        {"{" + page + R"(, "sprites": {"a": {"x": 1e400}}})", "not valid JSON"},
         {R"({"image": "Tiles.png", "sprites": {}})", "name must be a text"},
         {"{" + page + R"(, "sprites": {"a": {"x": 0, "y": 0, "w": 4}}})",
          R"(sprites["a"].h must be a whole number)"},
