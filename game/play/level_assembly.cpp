@@ -21,17 +21,6 @@
 
 namespace game {
 
-LevelServices LevelServices::Resolve() {
-    using brenvik::ServiceLocator;
-    LevelServices services;
-    services.AudioManager = ServiceLocator::Resolve<brenvik::IAudioManager>();
-    services.LevelService = ServiceLocator::Resolve<ILevelService>();
-    services.ShopBoosterManager = ServiceLocator::Resolve<IShopBoosterManager>();
-    services.HeroSkinManager = ServiceLocator::Resolve<IHeroSkinManager>();
-    services.BombSkinManager = ServiceLocator::Resolve<IBombSkinManager>();
-    return services;
-}
-
 LevelAssembly::Level LevelAssembly::Assemble(Inputs inputs) {
     if (!inputs.ConfigManager) {
         throw std::invalid_argument("ConfigManager");

@@ -19,6 +19,7 @@
 #include "framework/core/audio_manager.h"
 #include "game/level/follow_camera.h"
 #include "game/level/level_manager.h"
+#include "game/level/level_services.h"
 #include "platform/engine/camera/camera_controller.h"
 #include "platform/engine/physics/physics_layers.h"
 #include "platform/engine/scene/node.h"
@@ -37,18 +38,6 @@ class IMonsterManager;
 class IShopBoosterManager;
 class ViewportHandler;
 
-/// The services a level uses, resolved once when it is assembled.
-struct LevelServices {
-    std::shared_ptr<brenvik::IAudioManager> AudioManager;
-    std::shared_ptr<ILevelService> LevelService;
-    std::shared_ptr<IShopBoosterManager> ShopBoosterManager;
-    std::shared_ptr<IHeroSkinManager> HeroSkinManager;
-    std::shared_ptr<IBombSkinManager> BombSkinManager;
-
-    /// Every one of them from the service registry (fails as ServiceLocator::Resolve does).
-    static LevelServices Resolve();
-};
-
 class LevelAssembly {
   public:
     /// Makes the hero's controller from the services and the configuration.
@@ -56,8 +45,7 @@ class LevelAssembly {
         std::function<std::shared_ptr<IController>(const LevelServices& services, IConfigManager& config)>;
     /// Makes the character manager over the level and its render layer; it takes the selected hero
     /// and bomb skins from the skin services.
-    using CharacterManagerFactory = std::function<std::shared_ptr<ICharacterManager>(
-        ILevelManager& levelManager, engine::Node& renderLayer, const LevelServices& services)>;
+    using CharacterManagerFactory = game::CharacterManagerFactory;
     using MapManagerFactory = std::function<std::shared_ptr<IMapManager>(ILevelManager& levelManager)>;
     using MonsterManagerFactory =
         std::function<std::shared_ptr<IMonsterManager>(ILevelManager& levelManager)>;

@@ -32,7 +32,7 @@ DefaultCharacterManager::DefaultCharacterManager(ILevelManager& levelManager, en
     _characters.reserve(4);
 }
 
-LevelAssembly::CharacterManagerFactory DefaultCharacterManager::Factory() {
+CharacterManagerFactory DefaultCharacterManager::Factory() {
     return [](ILevelManager& levelManager, engine::Node& renderLayer, const LevelServices& services) {
         return std::make_shared<DefaultCharacterManager>(levelManager, renderLayer, nullptr,
                                                          services.AudioManager);

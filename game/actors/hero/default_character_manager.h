@@ -14,7 +14,7 @@
 #include "game/actors/bombs/bomb_skin.h"
 #include "game/level/booster_manager.h"
 #include "game/level/character_manager.h"
-#include "game/play/level_assembly.h"
+#include "game/level/level_services.h"
 
 namespace brenvik {
 class IAudioManager;
@@ -42,7 +42,7 @@ class DefaultCharacterManager : public ICharacterManager {
     /// How the level assembly makes the game's character manager: over the level's render layer,
     /// with its own DefaultBoosterManager and the level's audio service. The level view gives it
     /// the worn hero and bomb skins right after.
-    static LevelAssembly::CharacterManagerFactory Factory();
+    static CharacterManagerFactory Factory();
 
     IBoosterManager& BoosterManager() const override { return *_boosterManager; }
     CharacterSkin Skin() const override { return _skin; }
