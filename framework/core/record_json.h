@@ -174,11 +174,23 @@ T Read(const Json& json, std::string_view path) {
         if (!json.is_number()) {
             Fail(path, "expected a number");
         }
-        const auto number = static_cast<T>(json.get<double>());
+        const double number = json.get<double>();
         if (!std::isfinite(number)) {
             Fail(path, "number out of range");
         }
-        return number;
+        if constexpr (std::is_same_v<T, float>) {
+            // Checked as a double first: a double beyond what rounds to a float is undefined when
+            // turned into one, not infinity. Up to half a step above the largest float still rounds
+            // to it, so a stored largest float ("3.4028235e+38") reads back.
+            const double largest = static_cast<double>(std::numeric_limits<float>::max());
+            const double halfStep =
+                (largest - static_cast<double>(std::nextafter(std::numeric_limits<float>::max(), 0.0f))) /
+                2.0;
+            if (std::fabs(number) >= largest + halfStep) {
+                Fail(path, "number out of range");
+            }
+        }
+        return static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) {
             Fail(path, "expected a text");

@@ -137,6 +137,10 @@ TEST(RecordJsonTest, TextsThatDoNotFitTheRecordFailNamingTheMember) {
     }
     EXPECT_THROW(Parse<Settings>(R"({"music_enabled":1})"), std::runtime_error);
     EXPECT_THROW(Parse<Settings>(R"({"music_volume":1e300})"), std::runtime_error);
+    // The largest float, as it is written, reads back; beyond what rounds to it is refused.
+    EXPECT_EQ(Parse<Settings>(R"({"music_volume":3.4028235e+38})").music_volume,
+              std::numeric_limits<float>::max());
+    EXPECT_THROW(Parse<Settings>(R"({"music_volume":-3.4028236e+38})"), std::runtime_error);
     EXPECT_THROW(Parse<Settings>(R"({"music_enabled":tru)"), std::runtime_error);
     // A number too large for any double is the JSON library's out_of_range, not a parse error.
     EXPECT_THROW(Parse<Settings>(R"({"music_volume":1e400})"), std::runtime_error);
