@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -134,7 +136,7 @@ class StartupTest : public ::testing::Test {
         brenvik::ServiceLocator::ResetForTests();
         engine::AudioDevice::ClearHistory();
         root = fs::temp_directory_path() /
-               ("boomgrid-startup-" +
+               ("boomgrid-startup-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "Configs");
