@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include "game/actors/bosses/boss.h"
 #include "game/actors/bosses/boss_bounce_strategy.h"
@@ -95,14 +96,19 @@ std::shared_ptr<IMonsterConfig> DefaultMonsterManager::CreateConfig(MonsterSkin 
 }
 
 Entity* DefaultMonsterManager::CreateMonster(MonsterSkin skin, engine::Vec2 cell) {
-    if (MonsterSkinExtensions::IsBoss(skin)) {
-        return &ParseUtils::CreateEntity<Boss>(_levelManager, [&](Boss& boss) {
-            boss.SetConfig(CreateConfig(skin));
+    return &PlaceMonster(_levelManager, CreateConfig(skin), cell);
+}
+
+Entity& DefaultMonsterManager::PlaceMonster(ILevelManager& levelManager,
+                                            std::shared_ptr<IMonsterConfig> config, engine::Vec2 cell) {
+    if (MonsterSkinExtensions::IsBoss(config->Skin())) {
+        return ParseUtils::CreateEntity<Boss>(levelManager, [&](Boss& boss) {
+            boss.SetConfig(std::move(config));
             boss.Model().SetPosition(cell);
         });
     }
-    return &ParseUtils::CreateEntity<Monster>(_levelManager, [&](Monster& monster) {
-        monster.SetConfig(CreateConfig(skin));
+    return ParseUtils::CreateEntity<Monster>(levelManager, [&](Monster& monster) {
+        monster.SetConfig(std::move(config));
         monster.SetPosition(cell);
     });
 }

@@ -54,6 +54,10 @@ class DefaultMonsterManager : public brenvik::ObserverManager<MonsterObserver>, 
     std::shared_ptr<IMonsterConfig> CreateConfig(MonsterSkin skin) override;
     /// A Boss for a boss skin, otherwise a Monster, made through the level's pools.
     Entity* CreateMonster(MonsterSkin skin, engine::Vec2 cell) override;
+    /// Puts a Boss (for a boss configuration) or a Monster with `config` on the level at `cell`,
+    /// through the level's pools. For any monster manager that makes actors.
+    static Entity& PlaceMonster(ILevelManager& levelManager, std::shared_ptr<IMonsterConfig> config,
+                                engine::Vec2 cell);
 
     std::shared_ptr<BounceStrategy> CreateBounceStrategy();
     /// A boss's wandering between the boss walls of the level's map.

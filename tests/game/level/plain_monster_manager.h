@@ -3,12 +3,10 @@
 // level, so tests can see what a map makes.
 #pragma once
 
-#include "game/actors/bosses/boss.h"
-#include "game/actors/monsters/monster.h"
+#include "game/actors/monsters/default_monster_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/monster_skin.h"
 #include "game/level/null_managers.h"
-#include "game/level/parse_utils.h"
 
 namespace game::leveltest {
 
@@ -17,16 +15,7 @@ class PlainMonsterManager : public NullMonsterManager {
     explicit PlainMonsterManager(ILevelManager& level) : _level(level) {}
 
     Entity* CreateMonster(MonsterSkin skin, engine::Vec2 cell) override {
-        if (MonsterSkinExtensions::IsBoss(skin)) {
-            return &ParseUtils::CreateEntity<Boss>(_level, [&](Boss& boss) {
-                boss.SetConfig(CreateConfig(skin));
-                boss.Model().SetPosition(cell);
-            });
-        }
-        return &ParseUtils::CreateEntity<Monster>(_level, [&](Monster& monster) {
-            monster.SetConfig(CreateConfig(skin));
-            monster.SetPosition(cell);
-        });
+        return &DefaultMonsterManager::PlaceMonster(_level, CreateConfig(skin), cell);
     }
 
   private:
