@@ -13,6 +13,12 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND BOOMGRID_WARNINGS -Wno-restrict)
 endif()
+# A unity build (CMAKE_UNITY_BUILD, what scripts/test uses) compiles a folder's sources as one
+# file, so g++ takes every source but the first for a header and warns about the types of its
+# anonymous namespace held in classes there, which is fine in a source file.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND BOOMGRID_WARNINGS -Wno-subobject-linkage)
+endif()
 
 # boomgrid_module(<target> [DEPS <targets...>])
 #   Builds every .cpp of the calling folder into library <target>.

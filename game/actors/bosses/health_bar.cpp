@@ -17,7 +17,7 @@ bool Approximately(float a, float b) {
 }
 
 /// In front of the boss it hangs over.
-constexpr float kDepthOffset = -0.01f;
+constexpr float kBarDepthOffset = -0.01f;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ HealthBar::HealthBar(engine::Node& node) : HealthBar(node, nullptr, Config{}) {}
 
 HealthBar::HealthBar(engine::Node& node, const engine::ViewContext* view, const Config& config)
     : EntityBase(node) {
-    node.SetLocalPosition(config.Offset.x, config.Offset.y, kDepthOffset);
+    node.SetLocalPosition(config.Offset.x, config.Offset.y, kBarDepthOffset);
     if (view != nullptr && !config.FrameSprite.empty()) {
         node.CreateChild("Frame").AddBehaviour<engine::SpriteRenderer>(*view, config.FrameSprite);
     }

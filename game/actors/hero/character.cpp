@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 /// Drawn just in front of its row's actors, and the shield just in front of the hero.
-constexpr float kDepthOffset = -0.001f;
+constexpr float kHeroDepthOffset = -0.001f;
 constexpr float kShieldDepthOffset = -0.0005f;
 
 }  // namespace
@@ -106,7 +106,7 @@ engine::Vec2 Character::Position() const {
 }
 
 void Character::SetPosition(engine::Vec2 position) {
-    GetNode().SetLocalPosition(position.x, position.y, position.y * 0.01f + kDepthOffset);
+    GetNode().SetLocalPosition(position.x, position.y, position.y * 0.01f + kHeroDepthOffset);
     const engine::PhysicsBody& body = _body.Body();
     if (_body.World() != nullptr && body.IsValid()) {
         const engine::PhysicsVec2 at = body.Position();

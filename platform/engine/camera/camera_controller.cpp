@@ -9,10 +9,6 @@ namespace engine {
 
 namespace {
 
-bool IsPositive(float value) {
-    return std::isfinite(value) && value > 0.0f;
-}
-
 /// The seed shakes start from until SetShakeSeed says otherwise.
 constexpr uint32_t kDefaultShakeSeed = 5489u;
 
@@ -36,23 +32,23 @@ float ClampAxis(float value, float min, float max, float halfView) {
 
 CameraController::CameraController(float orthographicHalfHeight, float aspect)
     : _halfHeight(orthographicHalfHeight), _aspect(aspect), _shakeSeeds(kDefaultShakeSeed) {
-    if (!IsPositive(orthographicHalfHeight)) {
+    if (!IsPositiveFinite(orthographicHalfHeight)) {
         throw std::invalid_argument("orthographicHalfHeight");
     }
-    if (!IsPositive(aspect)) {
+    if (!IsPositiveFinite(aspect)) {
         throw std::invalid_argument("aspect");
     }
 }
 
 void CameraController::SetOrthographicHalfHeight(float halfHeight) {
-    if (!IsPositive(halfHeight)) {
+    if (!IsPositiveFinite(halfHeight)) {
         throw std::invalid_argument("halfHeight");
     }
     _halfHeight = halfHeight;
 }
 
 void CameraController::SetAspect(float aspect) {
-    if (!IsPositive(aspect)) {
+    if (!IsPositiveFinite(aspect)) {
         throw std::invalid_argument("aspect");
     }
     _aspect = aspect;

@@ -6,21 +6,13 @@
 
 namespace engine {
 
-namespace {
-
-bool IsPositive(float value) {
-    return std::isfinite(value) && value > 0.0f;
-}
-
-}  // namespace
-
 CameraShake::CameraShake(float duration, float strengthX, float strengthY, uint32_t seed, float frequency)
     : _duration(duration),
       _strengthX(strengthX),
       _strengthY(strengthY),
       _frequency(frequency),
       _random(seed) {
-    if (!IsPositive(duration)) {
+    if (!IsPositiveFinite(duration)) {
         throw std::invalid_argument("duration");
     }
     if (!std::isfinite(strengthX) || strengthX < 0.0f) {
@@ -29,7 +21,7 @@ CameraShake::CameraShake(float duration, float strengthX, float strengthY, uint3
     if (!std::isfinite(strengthY) || strengthY < 0.0f) {
         throw std::invalid_argument("strengthY");
     }
-    if (!IsPositive(frequency)) {
+    if (!IsPositiveFinite(frequency)) {
         throw std::invalid_argument("frequency");
     }
     _to = DrawPoint();

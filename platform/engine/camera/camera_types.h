@@ -2,7 +2,14 @@
 
 // Small value types of the camera controller, in world units (tiles), y up.
 
+#include <cmath>
+
 namespace engine {
+
+/// True for a finite value above zero, the only sizes, ratios and durations the camera accepts.
+inline bool IsPositiveFinite(float value) {
+    return std::isfinite(value) && value > 0.0f;
+}
 
 struct CameraVec2 {
     float x = 0.0f;

@@ -7,14 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-bool IsFinite(PhysicsVec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
-}  // namespace
-
 bool PhysicsBody::IsValid() const {
     return _world != nullptr && _world->_impl->IsLiveBody({_slot, _generation});
 }

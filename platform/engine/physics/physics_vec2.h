@@ -1,6 +1,8 @@
 // The 2-D vector the physics speaks in: one unit is one tile, x grows to the right, y upwards.
 #pragma once
 
+#include <cmath>
+
 namespace engine {
 
 /// A position, offset, size or velocity in tiles (or tiles per second).
@@ -13,5 +15,10 @@ struct PhysicsVec2 {
     friend PhysicsVec2 operator-(PhysicsVec2 a, PhysicsVec2 b) { return {a.x - b.x, a.y - b.y}; }
     friend PhysicsVec2 operator*(PhysicsVec2 v, float s) { return {v.x * s, v.y * s}; }
 };
+
+/// True when both coordinates are finite: the physics refuses anything else.
+inline bool IsFinite(PhysicsVec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 }  // namespace engine

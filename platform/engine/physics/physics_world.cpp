@@ -12,10 +12,6 @@ namespace engine {
 
 namespace {
 
-bool IsFinite(PhysicsVec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
-
 b2Vec2 ToB2(PhysicsVec2 v) {
     return {v.x, v.y};
 }

@@ -31,15 +31,15 @@ constexpr int64_t kMaxGid = (int64_t{1} << 28) - 1;
     throw std::runtime_error(message);
 }
 
-bool IsSpace(char c) {
+bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
+    while (!text.empty() && IsXmlSpace(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsSpace(text.back())) {
+    while (!text.empty() && IsXmlSpace(text.back())) {
         text.remove_suffix(1);
     }
     return text;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/level/tile_data.h"
 #include "platform/engine/tilemap/tiled_map.h"
 
 namespace game::leveltest {
@@ -46,6 +47,15 @@ inline engine::TiledMap SketchMap(const std::vector<LayerSketch>& layers) {
         map.AddLayer(SketchLayer(sketch));
     }
     return map;
+}
+
+/// The tile ids of a cell's tiles, in their order.
+inline std::vector<int32_t> Ids(const TileDataList& tiles) {
+    std::vector<int32_t> ids;
+    for (const TileDataPtr& tile : tiles) {
+        ids.push_back(tile->TileId());
+    }
+    return ids;
 }
 
 }  // namespace game::leveltest

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "tests/game/level/level_test_maps.h"
 #include "tests/game/level/level_world.h"
 
 namespace game {
 namespace {
 
+using leveltest::Ids;
 using leveltest::LevelWorld;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -21,14 +23,6 @@ TileDataList Tiles(const std::vector<int32_t>& ids, engine::TileFlips flips = {}
         tiles.push_back(std::make_shared<TileData>(id, flips));
     }
     return tiles;
-}
-
-std::vector<int32_t> Ids(const TileDataList& tiles) {
-    std::vector<int32_t> ids;
-    for (const TileDataPtr& tile : tiles) {
-        ids.push_back(tile->TileId());
-    }
-    return ids;
 }
 
 class MainTableTest : public ::testing::Test {

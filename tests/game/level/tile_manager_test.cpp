@@ -10,18 +10,11 @@
 namespace game {
 namespace {
 
+using leveltest::Ids;
 using leveltest::kNone;
 using leveltest::SketchMap;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<int32_t> Ids(const TileDataList& tiles) {
-    std::vector<int32_t> ids;
-    for (const TileDataPtr& tile : tiles) {
-        ids.push_back(tile->TileId());
-    }
-    return ids;
-}
 
 TEST(TileManagerTest, RepeatedIdsInOneCellAreKeptOnceButStayVisibleAsAuthored) {
     const TileMap map(SketchMap({

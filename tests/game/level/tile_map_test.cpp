@@ -17,19 +17,12 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using leveltest::Ids;
 using leveltest::kNone;
 using leveltest::SketchMap;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::vector<int32_t> Ids(const TileDataList& tiles) {
-    std::vector<int32_t> ids;
-    for (const TileDataPtr& tile : tiles) {
-        ids.push_back(tile->TileId());
-    }
-    return ids;
-}
 
 struct Collector {
     std::vector<std::string> messages;

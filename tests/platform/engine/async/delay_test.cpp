@@ -9,18 +9,13 @@
 #include "platform/engine/async/clock.h"
 #include "platform/engine/async/delay.h"
 #include "platform/engine/async/scheduler.h"
+#include "tests/platform/engine/async/alive_counter.h"
 
 namespace engine {
 namespace {
 
+using asynctest::Alive;
 using Log = std::vector<std::string>;
-
-struct Alive {
-    explicit Alive(int* count) : count(count) { ++*count; }
-    Alive(const Alive&) = delete;
-    ~Alive() { --*count; }
-    int* count;
-};
 
 Task<void> WaitThenRecord(int milliseconds, Log* log, std::string entry) {
     co_await Delay(milliseconds);

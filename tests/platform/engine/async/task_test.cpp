@@ -8,19 +8,13 @@
 
 #include "platform/engine/async/task.h"
 #include "platform/engine/log/log_capture.h"
+#include "tests/platform/engine/async/alive_counter.h"
 
 namespace engine {
 namespace {
 
+using asynctest::Alive;
 using Log = std::vector<std::string>;
-
-// Counts live instances, so a test can see whether a coroutine frame (which holds one) is gone.
-struct Alive {
-    explicit Alive(int* count) : count(count) { ++*count; }
-    Alive(const Alive&) = delete;
-    ~Alive() { --*count; }
-    int* count;
-};
 
 Task<int> AddOneAfter(Task<int> input, Log* log, std::string name) {
     log->push_back(name + " started");

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const fs::path kFixtures = fs::path(BOOMGRID_FIXTURE_DIR) / "tilemap";
+const fs::path kMapFixtures = fs::path(BOOMGRID_FIXTURE_DIR) / "tilemap";
 
 /// Writes every tileset of the map beside it under the name the map refers to, then the map.
 fs::path WriteWithTilesets(const TiledMap& map, const fs::path& folder) {
@@ -60,7 +60,7 @@ void ExpectSameMap(const TiledMap& written, const TiledMap& read) {
 }
 
 TEST(TiledMapWriterTest, AWrittenMapReadsBackWithTheSameCellsAndFlags) {
-    const TiledMap original = TiledMapLoader::Load(kFixtures / "trimmed.tmx");
+    const TiledMap original = TiledMapLoader::Load(kMapFixtures / "trimmed.tmx");
     TempFolder folder;
     const fs::path file = WriteWithTilesets(original, folder.Path());
 
