@@ -13,11 +13,11 @@
 
 #include "framework/core/observer_handle.h"
 #include "framework/core/observer_manager.h"
-#include "game/actors/blocks/shop_booster_stock.h"
 #include "game/actors/input/flexible_input_detector.h"
 #include "game/level/level_config.h"
 #include "game/level/monster_skin.h"
 #include "game/play/level_assembly.h"
+#include "game/services/shop_booster_stock.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace game {
