@@ -42,9 +42,10 @@ class ISkinManager : public brenvik::IService {
     /// The skin worn. Valid once Initialize has completed.
     virtual Skin CurrentSkin() const = 0;
     /// Wears `skin` and saves; the skin worn already writes nothing. Ownership is not checked: the
-    /// skin screen offers only owned skins.
+    /// skin screen offers only owned skins. std::out_of_range for a value outside the enumeration.
     virtual void SetCurrentSkin(Skin skin) = 0;
     /// Appends the skin to the owned ones or removes it, and saves; no change writes nothing.
+    /// std::out_of_range for a value outside the enumeration.
     virtual void SetOwned(Skin skin, bool owned) = 0;
     virtual bool IsOwned(Skin skin) const = 0;
     /// Every skin, in the order the skin screen lists them.
@@ -106,6 +107,7 @@ class SkinManager : public Traits::Interface {
     Skin CurrentSkin() const override { return _data.*Traits::Current; }
 
     void SetCurrentSkin(Skin skin) override {
+        RequireNamed(skin);
         if (skin == _data.*Traits::Current) {
             return;
         }
@@ -114,6 +116,7 @@ class SkinManager : public Traits::Interface {
     }
 
     void SetOwned(Skin skin, bool owned) override {
+        RequireNamed(skin);
         if (IsOwned(skin) == owned) {
             return;
         }
@@ -134,10 +137,8 @@ class SkinManager : public Traits::Interface {
     const std::vector<Skin>& AllSkins() const override { return _allSkins; }
 
     std::shared_ptr<ISkinInfo> GetInfo(Skin skin) override {
+        RequireNamed(skin);
         const auto id = brenvik::EnumNameOf(skin);
-        if (!id) {
-            throw std::out_of_range(std::string(Traits::ValueName));
-        }
         const std::vector<SkinConfig>& skins = _config.skins;
         const auto entry = std::find_if(skins.begin(), skins.end(),
                                         [&id](const SkinConfig& config) { return config.id == *id; });
@@ -156,6 +157,13 @@ class SkinManager : public Traits::Interface {
     }
 
     void Save() { _dataManager->Set(std::string(Traits::DataKey), _data); }
+
+    /// A value outside the enumeration could not be saved; it is refused before anything changes.
+    static void RequireNamed(Skin skin) {
+        if (!brenvik::IsNamedValue(skin)) {
+            throw std::out_of_range(std::string(Traits::ValueName));
+        }
+    }
 
     std::shared_ptr<brenvik::IDataManager> _dataManager;
     engine::Task<bool> _initializer;

@@ -66,6 +66,11 @@ TEST_F(SkinManagerTest, TheSkinScreenListsEverySkinWithItsNameAndPrice) {
     EXPECT_THAT(bombCosts, ElementsAre(0, 0, 0, 80, 80, 80, 80, 160));
 
     EXPECT_THROW(heroes->GetInfo(static_cast<CharacterSkin>(7)), std::out_of_range);
+    // Nor can such a value be worn or owned: the save would refuse it, so nothing changes.
+    EXPECT_THROW(heroes->SetCurrentSkin(static_cast<CharacterSkin>(7)), std::out_of_range);
+    EXPECT_THROW(bombs->SetOwned(static_cast<BombSkin>(8), true), std::out_of_range);
+    EXPECT_EQ(heroes->CurrentSkin(), CharacterSkin::Zoro);
+    EXPECT_EQ(prefs->writes, 0);
     try {
         bombs->GetInfo(static_cast<BombSkin>(-1));
         ADD_FAILURE() << "no failure";
