@@ -122,7 +122,9 @@ void LevelRunnerHud::Refresh() {
     _bombs->SetText(fmt::format("x{0}", hero.GetStats(CharacterStats::MaxBombCount)));
     _fire->SetText(fmt::format("x{0}", hero.GetStats(CharacterStats::BombFireLength)));
     _speed->SetText(fmt::format("x{0}", hero.GetStats(CharacterStats::Speed)));
-    _shield->SetText(fmt::format("x{0}", boosters.GetStackableBooster(BoosterType::Shield)));
+    // The shields in the player's stock are drawn one press at a time, so they count as the level's.
+    _shield->SetText(fmt::format("x{0}", boosters.GetStackableBooster(BoosterType::Shield) +
+                                             _level.ShopBoosterStock()->CountBooster(BoosterType::Shield)));
     _boss->SetText(_level.HasBosses() && _bossHealth ? fmt::format("BOSS {0}", *_bossHealth) : std::string());
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "framework/core/observer_manager.h"
-#include "game/level/booster_type.h"
+#include "game/services/booster_type.h"
 
 namespace game {
 

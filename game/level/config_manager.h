@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/level/booster_type.h"
 #include "game/level/ordered_map.h"
+#include "game/services/booster_type.h"
 
 namespace game {
 

@@ -30,8 +30,8 @@ struct LevelServices {
     static LevelServices Resolve();
 };
 
-/// Makes the character manager over the level and its render layer; it takes the selected hero and
-/// bomb skins from the skin services.
+/// Makes the character manager over the level and its render layer. The skins it draws the hero and
+/// bombs in are set by whoever builds the level, from the skin services.
 using CharacterManagerFactory = std::function<std::shared_ptr<ICharacterManager>(
     ILevelManager& levelManager, engine::Node& renderLayer, const LevelServices& services)>;
 

@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "game/level/block_config.h"
-#include "game/level/booster_type.h"
 #include "game/level/tile_type.h"
 #include "game/level/vec2_int.h"
+#include "game/services/booster_type.h"
 
 namespace game {
 

@@ -6,8 +6,7 @@
 //   2. the level manager with, in this order, the configuration, a random manager, a schedule
 //      manager, a pool manager over the entity creator and an entity manager over the render layer;
 //   3. the stages of every simulation step: the hero's CharacterActivity, then the UpdateActivity;
-//   4. the character manager (with the selected hero and bomb skins), the map manager, the state
-//      manager and the monster manager.
+//   4. the character manager, the map manager, the state manager and the monster manager.
 // The actors plug their own controller, character manager and monster manager in through the
 // factories; left empty, inert stand-ins take their place.
 #pragma once
@@ -43,8 +42,8 @@ class LevelAssembly {
     /// Makes the hero's controller from the services and the configuration.
     using ControllerFactory =
         std::function<std::shared_ptr<IController>(const LevelServices& services, IConfigManager& config)>;
-    /// Makes the character manager over the level and its render layer; it takes the selected hero
-    /// and bomb skins from the skin services.
+    /// Makes the character manager over the level and its render layer (the level view dresses
+    /// the hero in the chosen skins each time it builds a level).
     using CharacterManagerFactory = game::CharacterManagerFactory;
     using MapManagerFactory = std::function<std::shared_ptr<IMapManager>(ILevelManager& levelManager)>;
     using MonsterManagerFactory =

@@ -21,6 +21,9 @@
 #include "game/level/schedule_manager.h"
 #include "game/level/state_manager.h"
 #include "game/level/tile_manager.h"
+#include "game/services/bomb_skin_manager.h"
+#include "game/services/hero_skin_manager.h"
+#include "game/services/shop_booster_manager.h"
 
 namespace game {
 
@@ -60,8 +63,6 @@ constexpr int kMaxTeardownPasses = 8;
 
 LevelView::LevelView(engine::Node& node, Settings settings)
     : Behaviour(node), _settings(std::move(settings)) {
-    _shopBoosters =
-        _settings.ShopBoosters ? _settings.ShopBoosters : std::make_shared<EmptyShopBoosterStock>();
     Initialize();
     Subscribe();
 }
@@ -86,7 +87,14 @@ void LevelView::Initialize() {
     inputs.CameraController = _settings.CameraController;
     inputs.Viewport = _settings.Viewport;
     inputs.PhysicsLayers = _settings.PhysicsLayers;
-    inputs.Services = _settings.Services;
+    inputs.Services = _settings.Services ? *_settings.Services : LevelServices::Resolve();
+    if (_settings.ShopBoosters) {
+        _shopBoosters = _settings.ShopBoosters;
+    } else if (inputs.Services->ShopBoosterManager) {
+        _shopBoosters = inputs.Services->ShopBoosterManager;
+    } else {
+        _shopBoosters = std::make_shared<EmptyShopBoosterStock>();
+    }
     inputs.MakeController = [this](const LevelServices& services, IConfigManager& config) {
         if (_settings.MakeController) {
             return _settings.MakeController(services, config, _inputDetector);
@@ -124,8 +132,11 @@ void LevelView::Subscribe() {
             .Completed = [this](CompleteReason) { OnCompleted(); },
             .Failed = [this](FailureReason) { OnFailed(); },
         });
-    // The shop-booster service has no observer list yet; its count changes reach the stats panel
-    // once it has one.
+    if (const auto& shop = _assembled.Services.ShopBoosterManager) {
+        _observerHandle.Bind<ShopBoosterObserver>(*shop).AddObserver(ShopBoosterObserver{
+            .OnNumBoosterChanged = [this](BoosterType) { Dispatch(&LevelObserver::StatsChanged); },
+        });
+    }
     _observerHandle.Bind<MonsterObserver>(level.MonsterManager())
         .AddObserver(MonsterObserver{
             .OnBossHealthChanged =
@@ -222,7 +233,9 @@ void LevelView::ResetLevel() {
         MapParser().Parse(level, tiles);
     }
 
-    // 6. The hero, at the start the parser found.
+    // 6. The hero, at the start the parser found, in the skins the player chose last (which may
+    // have changed since the last build).
+    WearSelectedSkins();
     level.CharacterManager().Push();
 
     // 7.-8. The configuration's extra monsters on shuffled free cells.
@@ -302,6 +315,16 @@ void LevelView::FindBosses() {
         _bossSkin = drawn->Config()->Skin();
     } else if (configured) {
         _bossSkin = *configured;
+    }
+}
+
+void LevelView::WearSelectedSkins() {
+    ICharacterManager& hero = LevelManager().CharacterManager();
+    if (const auto& heroSkins = _assembled.Services.HeroSkinManager) {
+        hero.SetSkin(heroSkins->CurrentSkin());
+    }
+    if (const auto& bombSkins = _assembled.Services.BombSkinManager) {
+        hero.SetBombSkin(bombSkins->CurrentSkin());
     }
 }
 

@@ -13,11 +13,11 @@
 
 #include "framework/core/observer_handle.h"
 #include "framework/core/observer_manager.h"
-#include "game/actors/blocks/shop_booster_stock.h"
 #include "game/actors/input/flexible_input_detector.h"
 #include "game/level/level_config.h"
 #include "game/level/monster_skin.h"
 #include "game/play/level_assembly.h"
+#include "game/services/shop_booster_stock.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace game {
@@ -83,8 +83,8 @@ class LevelView : public engine::Behaviour {
         std::optional<engine::PhysicsLayers> PhysicsLayers;
         /// Unset: resolved from the service registry.
         std::optional<LevelServices> Services;
-        /// The player's bought boosters. The shop-booster service does not hold a stock yet, so the
-        /// view is handed one; null: an empty stock.
+        /// The player's bought boosters. Null: the shop-booster service of the services (an empty
+        /// stock when there is none).
         std::shared_ptr<IShopBoosterStock> ShopBoosters;
         /// Empty: a DefaultController over the audio service, the shop stock, the configuration and
         /// the view's input.
@@ -152,6 +152,7 @@ class LevelView : public engine::Behaviour {
     void PlaceRandomMonsters();
     void FindBosses();
     void ApplyInitialBoosters();
+    void WearSelectedSkins();
     void KillAllEntities();
 
     Settings _settings;

@@ -1,36 +1,53 @@
-// The bomb skin service: the bomb skins the player owns and uses.
-//
-// Inert stand-in until that service is built: the interface carries its service name and the
-// implementation only gets ready.
+// The bomb skin service: the bomb skins the player owns and the one the hero's bombs wear, under
+// "skin_bomb_data". A new player owns and wears Default.
 #pragma once
 
-#include <memory>
+#include <array>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
-#include "framework/core/data_manager.h"
-#include "framework/core/service.h"
+#include "game/services/bomb_skin.h"
+#include "game/services/skin_manager.h"
 
 namespace game {
 
 /// The bomb skin service interface.
-class IBombSkinManager : public brenvik::IService {
+class IBombSkinManager : public ISkinManager<BombSkin> {
   public:
     static constexpr std::string_view ServiceName = "IBombSkinManager";
 };
 
-/// The game's implementation (inert for now).
-class DefaultBombSkinManager : public IBombSkinManager {
+/// The saved record of the bomb skin service.
+struct BombSkinData {
+    BombSkin currentBombSkin = BombSkin::Default;
+    std::vector<BombSkin> ownedSkins{BombSkin::Default};
+    static constexpr auto Fields = std::tuple{
+        brenvik::Field{"currentBombSkin", &BombSkinData::currentBombSkin},
+        brenvik::Field{"ownedSkins", &BombSkinData::ownedSkins},
+    };
+};
+
+struct BombSkinTraits {
+    using Interface = IBombSkinManager;
+    using Skin = BombSkin;
+    using Data = BombSkinData;
+    static constexpr auto Current = &BombSkinData::currentBombSkin;
+    static constexpr auto Owned = &BombSkinData::ownedSkins;
+    static constexpr std::string_view DataKey = "skin_bomb_data";
+    static constexpr std::string_view ValueName = "bombSkin";
+    /// Not the catalogue's order.
+    static constexpr std::array AllSkins{BombSkin::Default, BombSkin::Skull,  BombSkin::Purple,
+                                         BombSkin::Duck,    BombSkin::Pig,    BombSkin::Frog,
+                                         BombSkin::Blue,    BombSkin::Rainbow};
+    static Config Catalogue() { return SkinHelper::GetBombSkinConfig(); }
+};
+
+/// The game's bomb skin service.
+class DefaultBombSkinManager : public SkinManager<BombSkinTraits> {
   public:
-    /// Throws std::invalid_argument("dataManager") for null.
-    explicit DefaultBombSkinManager(std::shared_ptr<brenvik::IDataManager> dataManager);
-
-    /// Completes at once with true.
-    engine::Task<bool> Initialize() override;
-    /// Nothing to release.
-    void Destroy() override {}
-
-  private:
-    std::shared_ptr<brenvik::IDataManager> _dataManager;
+    using Data = BombSkinData;
+    using SkinManager::SkinManager;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/services/level_service.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace game {
@@ -13,7 +14,17 @@ DefaultLevelService::DefaultLevelService(std::shared_ptr<brenvik::IDataManager> 
 }
 
 engine::Task<bool> DefaultLevelService::Initialize() {
-    return engine::Task<bool>::FromResult(true);
+    co_await _dataManager->Initialize();
+    _data = _dataManager->Get(std::string(DataKey), Data{});
+    co_return true;
+}
+
+void DefaultLevelService::SetCurrentLevel(int32_t level) {
+    if (level == _data.currentLevel) {
+        return;
+    }
+    _data.currentLevel = level;
+    _dataManager->Set(std::string(DataKey), _data);
 }
 
 }  // namespace game

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/actors/body/actor_body.h"
-#include "game/level/booster_type.h"
 #include "game/level/entity.h"
 #include "game/level/entity_creator.h"
 #include "game/level/trigger_entity.h"
+#include "game/services/booster_type.h"
 
 namespace brenvik {
 class IAudioManager;

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "game/actors/body/actor_body.h"
-#include "game/actors/bombs/bomb_skin.h"
 #include "game/level/character_manager.h"
 #include "game/level/entity.h"
 #include "game/level/entity_creator.h"
 #include "game/level/trigger_entity.h"
+#include "game/services/bomb_skin.h"
 
 namespace brenvik {
 class IAudioManager;

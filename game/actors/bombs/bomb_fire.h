@@ -9,10 +9,10 @@
 
 #include "game/actors/body/actor_body.h"
 #include "game/actors/bombs/bomb.h"
-#include "game/actors/bombs/bomb_skin.h"
 #include "game/level/character_manager.h"
 #include "game/level/entity.h"
 #include "game/level/entity_creator.h"
+#include "game/services/bomb_skin.h"
 
 namespace engine {
 class ViewContext;

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/actors/bombs/bomb_skin.h"
 #include "game/level/json_reader.h"
 #include "game/level/sprite_animator_config.h"
+#include "game/services/bomb_skin.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/view/sprite_lookup.h"
 

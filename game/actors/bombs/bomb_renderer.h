@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/actors/body/animation_helper.h"
-#include "game/actors/bombs/bomb_skin.h"
+#include "game/services/bomb_skin.h"
 #include "platform/engine/animation/skeleton_animation.h"
 #include "platform/engine/scene/behaviour.h"
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/actors/bombs/bomb_skin.h"
 #include "game/level/booster_manager.h"
 #include "game/level/character_manager.h"
 #include "game/level/level_services.h"
+#include "game/services/bomb_skin.h"
 
 namespace brenvik {
 class IAudioManager;

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "game/actors/blocks/shop_booster_stock.h"
 #include "game/actors/input/input_detector.h"
 #include "game/level/controller.h"
+#include "game/services/shop_booster_stock.h"
 
 namespace brenvik {
 class IAudioManager;

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "framework/core/audio_manager.h"
-#include "game/actors/blocks/shop_booster_stock.h"
 #include "game/level/booster_manager.h"
 #include "game/level/character_manager.h"
+#include "game/services/shop_booster_stock.h"
 
 namespace game {
 

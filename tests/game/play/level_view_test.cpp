@@ -23,6 +23,10 @@
 #include "game/level/null_managers.h"
 #include "game/level/schedule_manager.h"
 #include "game/level/state_manager.h"
+#include "game/services/bomb_skin_manager.h"
+#include "game/services/hero_skin_manager.h"
+#include "game/services/shop_booster_manager.h"
+#include "platform/engine/prefs/memory_preferences.h"
 #include "platform/engine/scene/scene.h"
 #include "tests/game/level/level_test_maps.h"
 #include "tests/game/level/plain_monster_manager.h"
@@ -163,8 +167,14 @@ class LevelViewTest : public ::testing::Test {
             engine::PhysicsLayers::LoadFile(BOOMGRID_SOURCE_DIR "/assets/Configs/physics_layers.json");
         LevelServices services;
         services.AudioManager = audio;
+        if (playerServices) {
+            services.ShopBoosterManager = shopService;
+            services.HeroSkinManager = heroSkins;
+            services.BombSkinManager = bombSkins;
+        } else {
+            settings.ShopBoosters = shop;
+        }
         settings.Services = services;
-        settings.ShopBoosters = shop;
         settings.MakeController = [this](const LevelServices&, IConfigManager&,
                                          std::shared_ptr<IInputDetector>) { return controller; };
         settings.MakeCharacterManager = [this](ILevelManager&, engine::Node&, const LevelServices&) {
@@ -198,6 +208,14 @@ class LevelViewTest : public ::testing::Test {
         }
     }
 
+    /// Gets the player's services below ready and has Build hand them to the view.
+    void UsePlayerServices() {
+        playerServices = true;
+        ASSERT_TRUE(shopService->Initialize().Result());
+        ASSERT_TRUE(heroSkins->Initialize().Result());
+        ASSERT_TRUE(bombSkins->Initialize().Result());
+    }
+
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
@@ -209,6 +227,15 @@ class LevelViewTest : public ::testing::Test {
     std::shared_ptr<CountingController> controller = std::make_shared<CountingController>();
     std::shared_ptr<MusicRecorder> audio = std::make_shared<MusicRecorder>();
     std::shared_ptr<ShopStock> shop = std::make_shared<ShopStock>();
+    /// With this set, Build gives the view the player's real shop stock and skin services below
+    /// instead of `shop`.
+    bool playerServices = false;
+    std::shared_ptr<brenvik::DefaultDataManager> data =
+        std::make_shared<brenvik::DefaultDataManager>(std::make_shared<engine::MemoryPreferences>());
+    std::shared_ptr<DefaultShopBoosterManager> shopService =
+        std::make_shared<DefaultShopBoosterManager>(data);
+    std::shared_ptr<DefaultHeroSkinManager> heroSkins = std::make_shared<DefaultHeroSkinManager>(data);
+    std::shared_ptr<DefaultBombSkinManager> bombSkins = std::make_shared<DefaultBombSkinManager>(data);
     std::vector<std::string> events;
     LevelView* view = nullptr;
 
@@ -426,6 +453,42 @@ TEST_F(LevelViewTest, BoosterNewsBecomeStatsAndSkullCursesTurnGhostingOnAndOff) 
     boosters.DispatchEvent([](const BoosterObserver& o) { o.OnSkullBoosterEnded(BoosterType::Slow); });
     EXPECT_FALSE(hero->IsGhosting());
     EXPECT_EQ(Count("StatsChanged"), 3);
+}
+
+TEST_F(LevelViewTest, ThePlayersStockIsPouredAndItsChangesBecomeStats) {
+    UsePlayerServices();
+    shopService->BuyBooster(BoosterType::Heart, 4);
+    shopService->BuyBooster(BoosterType::Fire, 1);
+    shopService->BuyBooster(BoosterType::Shield, 2);
+    BuildOne(120.0f);
+
+    IBoosterManager& boosters = hero->BoosterManager();
+    EXPECT_EQ(boosters.GetStackableBooster(BoosterType::Heart), 1 + 4);
+    EXPECT_EQ(boosters.GetStackableBooster(BoosterType::Fire), 1);
+    EXPECT_EQ(boosters.GetStackableBooster(BoosterType::Shield), 0);
+    EXPECT_EQ(shopService->CountBooster(BoosterType::Heart), 0);
+    EXPECT_EQ(shopService->CountBooster(BoosterType::Fire), 0);
+    EXPECT_EQ(shopService->CountBooster(BoosterType::Shield), 2);
+
+    // A shield drawn by the controller, or a booster bought in the shop mid-level, shows at once.
+    shopService->UseBooster(BoosterType::Shield, 1);
+    shopService->BuyBooster(BoosterType::Bomb, 1);
+    EXPECT_EQ(Count("StatsChanged"), 2);
+}
+
+TEST_F(LevelViewTest, EveryBuildDressesTheHeroAndItsBombsInTheChosenSkins) {
+    UsePlayerServices();
+    heroSkins->SetCurrentSkin(CharacterSkin::Artemis);
+    BuildOne(120.0f);
+    EXPECT_EQ(hero->Skin(), CharacterSkin::Artemis);
+    EXPECT_EQ(hero->BombSkin(), BombSkin::Default);
+
+    // Chosen on the skin screen between two plays.
+    heroSkins->SetCurrentSkin(CharacterSkin::Barnaby);
+    bombSkins->SetCurrentSkin(BombSkin::Rainbow);
+    view->ResetLevel();
+    EXPECT_EQ(hero->Skin(), CharacterSkin::Barnaby);
+    EXPECT_EQ(hero->BombSkin(), BombSkin::Rainbow);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "game/level/booster_type.h"
+#include "game/services/booster_type.h"
 
 namespace game {
 
