@@ -40,11 +40,14 @@ void Transcript::Record(TranscriptEntry entry) {
         _file->flush();
     }
     _entries.push_back(std::move(entry));
+    if (_entries.size() > KeptEntries) {
+        _entries.pop_front();
+    }
 }
 
 std::vector<TranscriptEntry> Transcript::Entries() const {
     const std::lock_guard lock(_mutex);
-    return _entries;
+    return {_entries.begin(), _entries.end()};
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 // Secrets are redacted before a line is written. Safe to use from any thread.
 #pragma once
 
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -32,13 +33,16 @@ class Transcript {
     /// file when it cannot be opened.
     explicit Transcript(const std::string& path);
 
+    /// How many of the latest entries are kept in memory; the file has them all.
+    static constexpr std::size_t KeptEntries = 10000;
+
     void Record(TranscriptEntry entry);
-    /// A copy of every entry so far, in the order recorded.
+    /// A copy of the latest entries (all of them, up to KeptEntries), in the order recorded.
     std::vector<TranscriptEntry> Entries() const;
 
   private:
     mutable std::mutex _mutex;
-    std::vector<TranscriptEntry> _entries;
+    std::deque<TranscriptEntry> _entries;
     std::optional<std::ofstream> _file;
 };
 
