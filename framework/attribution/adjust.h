@@ -43,8 +43,8 @@ class Adjust final : public IAdjust {
 
 class AdjustImplEditor final : public IAdjust {
   public:
-    AdjustImplEditor(std::shared_ptr<IMessageBridge> /*bridge*/, std::shared_ptr<ILogger> /*logger*/,
-                     PluginDestroyer destroyer)
+    AdjustImplEditor(const std::shared_ptr<IMessageBridge>& /*bridge*/,
+                     const std::shared_ptr<ILogger>& /*logger*/, PluginDestroyer destroyer)
         : _destroyer(std::move(destroyer)) {}
 
     void Initialize(const AdjustConfig& /*config*/) override {}

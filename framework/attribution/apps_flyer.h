@@ -41,8 +41,8 @@ class AppsFlyer final : public IAppsFlyer {
 
 class AppsFlyerImplEditor final : public IAppsFlyer {
   public:
-    AppsFlyerImplEditor(std::shared_ptr<IMessageBridge> /*bridge*/, std::shared_ptr<ILogger> /*logger*/,
-                        PluginDestroyer destroyer)
+    AppsFlyerImplEditor(const std::shared_ptr<IMessageBridge>& /*bridge*/,
+                        const std::shared_ptr<ILogger>& /*logger*/, PluginDestroyer destroyer)
         : _destroyer(std::move(destroyer)) {}
 
     void Initialize(const std::string& /*devKey*/, const std::string& /*iosAppId*/) override {}

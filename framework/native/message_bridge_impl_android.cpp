@@ -1,24 +1,12 @@
 #include "framework/native/message_bridge_impl_android.h"
 
-#include <stdexcept>
-
 #include "framework/native/thread.h"
 #include "platform/host/host.h"
 
 namespace brenvik {
 
-namespace {
-host::Host& RequireHost() {
-    host::Host* installed = host::Host::Current();
-    if (installed == nullptr) {
-        throw std::logic_error("No native host is installed");
-    }
-    return *installed;
-}
-}  // namespace
-
 MessageBridgeImplAndroid::MessageBridgeImplAndroid(MessageReceiver receiver)
-    : _host(RequireHost()), _receiver(std::move(receiver)) {
+    : _host(host::Host::RequireCurrent()), _receiver(std::move(receiver)) {
     _host.initialize(&_receiver);
 }
 

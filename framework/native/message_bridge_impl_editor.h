@@ -8,7 +8,7 @@ namespace brenvik {
 
 class MessageBridgeImplEditor final : public IMessageBridgeImpl {
   public:
-    explicit MessageBridgeImplEditor(MessageReceiver /*receiver*/) {}
+    explicit MessageBridgeImplEditor(const MessageReceiver& /*receiver*/) {}
     std::string Call(const std::string& /*tag*/, const std::string& /*message*/) override { return {}; }
 };
 

@@ -1,7 +1,5 @@
 #include "framework/native/plugin_manager_impl_android.h"
 
-#include <stdexcept>
-
 #include "framework/native/host_settle.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scene_manager.h"
@@ -9,18 +7,8 @@
 
 namespace brenvik {
 
-namespace {
-host::Host& RequireHost() {
-    host::Host* installed = host::Host::Current();
-    if (installed == nullptr) {
-        throw std::logic_error("No native host is installed");
-    }
-    return *installed;
-}
-}  // namespace
-
 PluginManagerImplAndroid::PluginManagerImplAndroid(engine::SceneManager& scenes, const void* activity)
-    : _host(RequireHost()), _activity(activity) {
+    : _host(host::Host::RequireCurrent()), _activity(activity) {
     scenes.Persistent().CreateChild(HostSettle::NodeName).AddBehaviour<HostSettle>();
 }
 

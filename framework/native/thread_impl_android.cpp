@@ -1,24 +1,13 @@
 #include "framework/native/thread_impl_android.h"
 
-#include <stdexcept>
-
 #include "platform/host/host.h"
 
 namespace brenvik {
 
-namespace {
-host::Host& RequireHost() {
-    host::Host* installed = host::Host::Current();
-    if (installed == nullptr) {
-        throw std::logic_error("No native host is installed");
-    }
-    return *installed;
-}
-}  // namespace
-
 ThreadImplAndroid::ThreadImplAndroid(std::function<void()> runInstantAction,
                                      std::function<void(int32_t)> runDelayedAction)
-    : _host(RequireHost()), _receiver(std::move(runInstantAction), std::move(runDelayedAction)) {
+    : _host(host::Host::RequireCurrent()),
+      _receiver(std::move(runInstantAction), std::move(runDelayedAction)) {
     _host.initialize(&_receiver);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,13 @@ Host::~Host() = default;
 
 Host* Host::Current() {
     return installed.get();
+}
+
+Host& Host::RequireCurrent() {
+    if (!installed) {
+        throw std::logic_error("No native host is installed");
+    }
+    return *installed;
 }
 
 void Host::Install(std::unique_ptr<Host> host) {

@@ -53,6 +53,8 @@ class Host {
 
     /// The installed host of the process, or null when the game runs without one.
     static Host* Current();
+    /// The installed host. Throws std::logic_error if there is none.
+    static Host& RequireCurrent();
     /// Installs `host` (null for none), destroying the one installed before. Nothing may be using
     /// the old host any more: the game's transports go first.
     static void Install(std::unique_ptr<Host> host);
