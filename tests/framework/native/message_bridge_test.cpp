@@ -1,4 +1,5 @@
 #include "framework/native/message_bridge.h"
+#include "framework/native/message_helper.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,31 @@ TEST(MessageBridge, ACallThatFailsToReachTheHostLeavesNoHandlerBehind) {
     transport->onCall = [](const std::string&, const std::string&) { throw std::runtime_error("host gone"); };
     EXPECT_THROW(bridge->CallAsync("Lost", ""), std::runtime_error);
     EXPECT_THROW(bridge->DeregisterHandler("Lost0"), std::invalid_argument);
+}
+
+TEST(MessageHelper, FramesEachOperationWordBetweenThePrefixAndTheAdId) {
+    const brenvik::MessageHelper tags("AdMobInterstitialAd", "unit-7");
+    const std::pair<std::string, std::string> cases[] = {
+        {tags.IsLoaded(), "AdMobInterstitialAd_isLoaded_unit-7"},
+        {tags.Load(), "AdMobInterstitialAd_load_unit-7"},
+        {tags.OnLoaded(), "AdMobInterstitialAd_onLoaded_unit-7"},
+        {tags.OnFailedToLoad(), "AdMobInterstitialAd_onFailedToLoad_unit-7"},
+        {tags.Show(), "AdMobInterstitialAd_show_unit-7"},
+        {tags.OnFailedToShow(), "AdMobInterstitialAd_onFailedToShow_unit-7"},
+        {tags.OnClicked(), "AdMobInterstitialAd_onClicked_unit-7"},
+        {tags.OnClosed(), "AdMobInterstitialAd_onClosed_unit-7"},
+        {tags.SetPosition(), "AdMobInterstitialAd_setPosition_unit-7"},
+        {tags.SetSize(), "AdMobInterstitialAd_setSize_unit-7"},
+        {tags.SetVisible(), "AdMobInterstitialAd_setVisible_unit-7"},
+        {tags.GetPosition(), "AdMobInterstitialAd_getPosition_unit-7"},
+        {tags.GetSize(), "AdMobInterstitialAd_getSize_unit-7"},
+        {tags.IsVisible(), "AdMobInterstitialAd_isVisible_unit-7"},
+        {tags.CreateInternalAd(), "AdMobInterstitialAd_createInternalAd_unit-7"},
+        {tags.DestroyInternalAd(), "AdMobInterstitialAd_destroyInternalAd_unit-7"},
+    };
+    for (const auto& [tag, expected] : cases) {
+        EXPECT_EQ(tag, expected);
+    }
 }
 
 }  // namespace
