@@ -16,8 +16,10 @@ std::string CallAsyncRequest::ToJson() const {
 }
 
 MessageBridge::MessageBridge(
-    const std::function<std::unique_ptr<IMessageBridgeImpl>(MessageReceiver)>& makeImpl)
-    : _impl(makeImpl([this](const std::string& tag, const std::string& message) { CallCpp(tag, message); })) {
+    const std::function<std::unique_ptr<IMessageBridgeImpl>(MessageReceiver)>& makeImpl,
+    int32_t firstCallbackNumber)
+    : _callbackCounter(firstCallbackNumber),
+      _impl(makeImpl([this](const std::string& tag, const std::string& message) { CallCpp(tag, message); })) {
     if (!_impl) {
         throw std::invalid_argument("makeImpl");
     }

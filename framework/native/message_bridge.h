@@ -46,9 +46,12 @@ struct CallAsyncRequest {
 
 class MessageBridge final : public IMessageBridge {
   public:
-    /// Builds its transport with `makeImpl`, handing it CallCpp as the receiving entry.
+    /// Builds its transport with `makeImpl`, handing it CallCpp as the receiving entry. The callback
+    /// counter starts at `firstCallbackNumber`: 0 in the game; a test starts it near the top to see
+    /// it wrap.
     explicit MessageBridge(
-        const std::function<std::unique_ptr<IMessageBridgeImpl>(MessageReceiver)>& makeImpl);
+        const std::function<std::unique_ptr<IMessageBridgeImpl>(MessageReceiver)>& makeImpl,
+        int32_t firstCallbackNumber = 0);
 
     void RegisterHandler(MessageHandler handler, const std::string& tag) override;
     void DeregisterHandler(const std::string& tag) override;

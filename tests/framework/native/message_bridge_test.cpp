@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,14 @@ TEST(MessageBridge, AsyncCallsShareOneCounterAndEachAnswerCompletesItsOwnCall) {
     bridge->CallCpp("X0", "first answer");
     EXPECT_EQ(first.Result(), "first answer");
     EXPECT_FALSE(other.IsDone());
+}
+
+TEST(MessageBridge, TheCallbackCounterWrapsRatherThanOverflowing) {
+    auto [bridge, transport] = MakeScriptedBridge(std::numeric_limits<int32_t>::max());
+    bridge->CallAsync("X", "");
+    bridge->CallAsync("X", "");
+    EXPECT_EQ(CallbackTagOf(transport->sent[0].message), "X2147483647");
+    EXPECT_EQ(CallbackTagOf(transport->sent[1].message), "X-2147483648");
 }
 
 TEST(MessageBridge, AnAnswerFromInsideTheCallCompletesBeforeCallAsyncReturns) {

@@ -88,13 +88,16 @@ class ScriptedTransport final : public brenvik::IMessageBridgeImpl {
 };
 
 /// A bridge over a scripted transport the test keeps a pointer to.
-inline std::pair<std::shared_ptr<brenvik::MessageBridge>, ScriptedTransport*> MakeScriptedBridge() {
+inline std::pair<std::shared_ptr<brenvik::MessageBridge>, ScriptedTransport*> MakeScriptedBridge(
+    int32_t firstCallbackNumber = 0) {
     ScriptedTransport* transport = nullptr;
-    auto bridge = std::make_shared<brenvik::MessageBridge>([&transport](brenvik::MessageReceiver receive) {
-        auto made = std::make_unique<ScriptedTransport>(std::move(receive));
-        transport = made.get();
-        return made;
-    });
+    auto bridge = std::make_shared<brenvik::MessageBridge>(
+        [&transport](brenvik::MessageReceiver receive) {
+            auto made = std::make_unique<ScriptedTransport>(std::move(receive));
+            transport = made.get();
+            return made;
+        },
+        firstCallbackNumber);
     return {bridge, transport};
 }
 
