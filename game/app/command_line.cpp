@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/app/demo_platform.h"
 #include "game/app/demo_toolkit.h"
 
 namespace game {
@@ -63,6 +64,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string demo;
     std::string checkMap;
     std::string checkLevel;
+    std::string hostProfile;
+    std::string hostTranscript;
 
     cli.add_flag("--headless", options.headless,
                  "No window and no sound; simulated time runs as fast as it can");
@@ -93,9 +96,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_option("--log-level", options.logLevel, "Least severe log entries written (default info)")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
-    auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")
-                           ->type_name("NAME")
-                           ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName)}));
+    auto* demoOption =
+        cli.add_option("--demo", demo, "Open a developer demo scene")
+            ->type_name("NAME")
+            ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName), std::string(PlatformDemo::DemoName)}));
+    auto* hostProfileOption =
+        cli.add_option("--host-profile", hostProfile, "Behaviour profile of the simulated native host (JSON)")
+            ->type_name("FILE")
+            ->check(InputFile());
+    auto* hostTranscriptOption =
+        cli.add_option("--host-transcript", hostTranscript, "Write what crossed the simulated native host")
+            ->type_name("FILE");
+    auto* noHostOption =
+        cli.add_flag("--no-host", options.noHost, "Run without the native host, on the inert transports");
+    noHostOption->excludes(hostProfileOption);
+    noHostOption->excludes(hostTranscriptOption);
     auto* checkMapOption = cli.add_option("--check-map", checkMap, "Check a Tiled map for level authors")
                                ->type_name("FILE")
                                ->check(InputFile());
@@ -141,6 +156,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (*demoOption) {
         options.demo = demo;
+    }
+    if (*hostProfileOption) {
+        options.hostProfile = hostProfile;
+    }
+    if (*hostTranscriptOption) {
+        options.hostTranscript = hostTranscript;
     }
     if (*checkMapOption) {
         options.checkMap = checkMap;

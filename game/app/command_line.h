@@ -35,6 +35,12 @@ struct CommandLineOptions {
     std::string logLevel = "info";
     /// A developer demo scene to open.
     std::optional<std::string> demo;
+    /// The simulated native host's behaviour profile; empty for the shipped one.
+    std::optional<std::filesystem::path> hostProfile;
+    /// Where the simulated host writes its transcript.
+    std::optional<std::filesystem::path> hostTranscript;
+    /// Run without the native host, on the framework's inert transports.
+    bool noHost = false;
     /// A Tiled map to check for level authors.
     std::optional<std::filesystem::path> checkMap;
     /// A level configuration (and the map it names) to check for level authors.

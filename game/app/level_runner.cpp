@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include "framework/core/service_locator.h"
-#include "framework/native/plugin_manager.h"
 #include "game/actors/autoplay/autoplay_input_detector.h"
 #include "game/actors/blocks/block.h"
 #include "game/actors/blocks/booster_block.h"
@@ -39,6 +38,7 @@
 #include "game/app/command_line.h"
 #include "game/app/level_backdrop.h"
 #include "game/app/level_runner_hud.h"
+#include "game/app/native_host_setup.h"
 #include "game/app/service_utils.h"
 #include "game/level/activity.h"
 #include "game/level/background_tilemap.h"
@@ -388,7 +388,7 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
     if (!app.IsHeadless()) {
         engine::AudioDevice::Open();
     }
-    brenvik::PluginManager::InitializePlugins();
+    InitializeNativePlugins(app.Scenes());
     engine::Task<void> services = ServiceUtils::Initialize(app.Scenes());
     app.RunUntil([&services] { return services.IsDone(); }, 100000);
     services.Result();  // rethrows a failed start-up

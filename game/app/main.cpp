@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "game/app/command_line.h"
+#include "game/app/demo_platform.h"
 #include "game/app/demo_toolkit.h"
 #include "game/app/level_runner.h"
+#include "game/app/native_host_setup.h"
 #include "game/app/run_report.h"
 #include "game/app/splash_scene.h"
 #include "game/level/level_check.h"
@@ -82,12 +84,18 @@ int RunGame(const game::CommandLineOptions& options) {
     // framework and every service and then fades over to the menu.
     engine::SetSharedPreferences(
         engine::OpenPreferences(options.dataDir.value_or(DefaultDataDir()) / "prefs.sqlite3"));
+    // The native host the framework's native side talks to (the simulator, or none with --no-host).
+    const game::NativeHostScope nativeHost(options, options.dataDir.value_or(DefaultDataDir()));
     // --level N / --level-config FILE: the developer level runner plays that one level (also
     // headless with --autoplay) and writes its own report.
     if (options.level || options.levelConfig) {
         return game::LevelRunner::Run(app, options);
     }
 
+    if (options.demo == game::PlatformDemo::DemoName) {
+        // --demo platform: the platform queries' answers, printed, and nothing else.
+        return game::PlatformDemo::Run(app, std::cout);
+    }
     if (options.demo == game::ToolkitDemo::DemoName) {
         // --demo toolkit: the engine toolkit's demo scene instead of the game's start-up.
         game::ToolkitDemo::Register(app);

@@ -11,7 +11,7 @@
 #include "framework/core/service_locator.h"
 #include "framework/core/utils.h"
 #include "framework/native/platform.h"
-#include "framework/native/plugin_manager.h"
+#include "game/app/native_host_setup.h"
 #include "game/app/service_utils.h"
 #include "game/services/audio.h"
 #include "game/ui/menu_scene.h"
@@ -55,7 +55,7 @@ void SplashScene::Start() {
 
 engine::Task<void> SplashScene::RunStartup(engine::SceneManager& scenes) {
     // Nothing here may touch the splash screen itself: loading the menu destroys it mid-sequence.
-    brenvik::PluginManager::InitializePlugins();
+    InitializeNativePlugins(scenes);
     co_await brenvik::Platform::RequestTrackingAuthorization();
     co_await ServiceUtils::Initialize(scenes);
     brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>()->PlayMusic(Audio::Menu);

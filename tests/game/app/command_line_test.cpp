@@ -38,6 +38,23 @@ TEST(CommandLineTest, EveryOptionIsKept) {
     std::filesystem::remove(map);
 }
 
+TEST(CommandLineTest, TheNativeHostOptionsAreKept) {
+    const std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / "boomgrid_command_line_test_profile.json";
+    std::ofstream(profile) << "{}";
+    const CommandLineResult hosted = ParseCommandLine(std::vector<std::string>{
+        "--host-profile", profile.string(), "--host-transcript", "t.jsonl", "--demo", "platform"});
+    ASSERT_TRUE(hosted.options) << hosted.message;
+    EXPECT_EQ(profile, hosted.options->hostProfile);
+    EXPECT_EQ(std::filesystem::path("t.jsonl"), hosted.options->hostTranscript);
+    EXPECT_EQ("platform", hosted.options->demo);
+    EXPECT_FALSE(hosted.options->noHost);
+    const CommandLineResult inert = ParseCommandLine(std::vector<std::string>{"--no-host"});
+    ASSERT_TRUE(inert.options) << inert.message;
+    EXPECT_TRUE(inert.options->noHost);
+    std::filesystem::remove(profile);
+}
+
 TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
     const CommandLineResult result = ParseCommandLine(std::vector<std::string>{});
     ASSERT_TRUE(result.options);
@@ -71,6 +88,8 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--demo", "widgets"}, "widgets"},
         {{"--headless", "extra"}, "extra"},
+        {{"--host-profile", "/no/such/profile.json"}, "/no/such/profile.json"},
+        {{"--no-host", "--host-transcript", "t.jsonl"}, "--no-host"},
     };
     for (const Case& c : cases) {
         const CommandLineResult result = ParseCommandLine(c.arguments);
@@ -87,7 +106,8 @@ TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     EXPECT_EQ(0, result.exitCode);
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--level", "--level-config", "--autoplay", "--max-seconds",
-          "--report", "--screenshot", "--at-seconds", "--log-level", "--demo", "--check-map"}) {
+          "--report", "--screenshot", "--at-seconds", "--log-level", "--demo", "--check-map",
+          "--host-profile", "--host-transcript", "--no-host"}) {
         EXPECT_NE(result.message.find(option), std::string::npos) << option;
     }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 
 #include "framework/core/audio_manager.h"
 #include "framework/core/service_locator.h"
+#include "framework/native/plugin_manager.h"
+#include "game/app/demo_platform.h"
 #include "game/app/service_utils.h"
 #include "game/app/splash_scene.h"
 #include "game/services/audio.h"
@@ -24,6 +27,7 @@
 #include "platform/engine/audio/audio_device.h"
 #include "platform/engine/log/log_capture.h"
 #include "platform/engine/prefs/memory_preferences.h"
+#include "platform/host/host.h"
 
 namespace game {
 namespace {
@@ -191,6 +195,69 @@ TEST_F(StartupTest, SplashPlaysTheMenuMusicWaitsAndFadesOverToTheMenu) {
     app.RunFrames(20);
     EXPECT_FALSE(TransitionLayer::Instance().IsShown());
     EXPECT_EQ(TransitionLayer::Instance().Alpha(), 0.0f);
+}
+
+std::vector<std::string> HostEntries() {
+    std::vector<std::string> entries;
+    for (const host::TranscriptEntry& entry : host::Host::Current()->GetTranscript().Entries()) {
+        entries.push_back(entry.entry + (entry.tag ? " " + *entry.tag : "") +
+                          (entry.message ? " " + *entry.message : ""));
+    }
+    return entries;
+}
+
+TEST_F(StartupTest, WithTheSimulatedHostTheSplashStartsItFirstAndStillReachesTheMenu) {
+    engine::App app(engine::AppOptions{.headless = true});
+    host::Host::Install(std::make_unique<host::Host>(host::HostOptions{}));
+    Start(app);
+    ASSERT_TRUE(app.RunUntil([&] { return OnMenu(app); }, 600));
+    EXPECT_NEAR(app.SimulatedSeconds(), 3.33, 0.05);
+    // Asking for tracking authorisation sends nothing.
+    EXPECT_EQ(HostEntries(),
+              (std::vector<std::string>{"setActivity present", "initializePlugins 2.10.3",
+                                        "MessageBridge.initialize receiver", "Thread.initialize receiver"}));
+    brenvik::PluginManager::Reset();
+    host::Host::Install(nullptr);
+}
+
+TEST_F(StartupTest, ThePlatformDemoPrintsEveryAnswerAndAsksInOrder) {
+    const auto demo = [&](bool withHost) {
+        engine::App app(engine::AppOptions{.headless = true});
+        if (withHost) {
+            host::Host::Install(std::make_unique<host::Host>(host::HostOptions{.dataDir = root}));
+        }
+        std::ostringstream out;
+        EXPECT_EQ(PlatformDemo::Run(app, out), 0) << out.str();
+        std::vector<std::string> answered;
+        if (withHost) {
+            for (const host::TranscriptEntry& entry : host::Host::Current()->GetTranscript().Entries()) {
+                if (entry.entry == "callCpp") {
+                    answered.push_back(*entry.tag);
+                }
+            }
+        }
+        brenvik::PluginManager::Reset();
+        host::Host::Install(nullptr);
+        return std::pair{out.str(), answered};
+    };
+    const auto [first, answered] = demo(true);
+    EXPECT_EQ(answered, (std::vector<std::string>{"Platform_getDeviceId0", "Platform_testConnection1",
+                                                  "Platform_getInstallReferrer2"}));
+    for (const char* line : {"GetViewSize = 1280x720\n", "TestConnection(example.com, 0.2) = true\n",
+                             "RequestTrackingAuthorization = Other\n", "GetVersionCode = 1\n"}) {
+        EXPECT_NE(first.find(line), std::string::npos) << line << first;
+    }
+    // One data folder, one device.
+    const auto deviceLine = [](const std::string& text) {
+        const std::size_t at = text.find("GetDeviceId = ");
+        return text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_EQ(deviceLine(demo(true).first), deviceLine(first));
+    EXPECT_GT(deviceLine(first).size(), std::string("GetDeviceId = ").size());
+
+    const std::string inert = demo(false).first;
+    EXPECT_NE(inert.find("GetDeviceId = \n"), std::string::npos) << inert;
+    EXPECT_NE(inert.find("GetVersionCode = \n"), std::string::npos) << inert;
 }
 
 TEST_F(StartupTest, MissingConfigurationStopsStartUpOnTheSplashWithOneLoggedFailure) {
