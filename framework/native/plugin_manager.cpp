@@ -27,13 +27,13 @@ struct PluginManagerState {
     bool usesHost = false;
 };
 
-PluginManagerState& State() {
+PluginManagerState& SharedPluginState() {
     static PluginManagerState state;
     return state;
 }
 
 PluginManagerState& Initialised() {
-    PluginManagerState& state = State();
+    PluginManagerState& state = SharedPluginState();
     if (!state.impl) {
         throw std::logic_error("The plug-ins are not initialised");
     }
@@ -43,7 +43,7 @@ PluginManagerState& Initialised() {
 }  // namespace
 
 void PluginManager::InitializePlugins(engine::SceneManager& scenes, std::vector<PluginInfo> pluginTable) {
-    PluginManagerState& state = State();
+    PluginManagerState& state = SharedPluginState();
     if (state.impl) {
         // Once per process in the game; a process that builds a second app (a test) starts afresh.
         Reset();
@@ -103,7 +103,7 @@ std::shared_ptr<IPlugin> PluginManager::CreatePlugin(std::type_index interface) 
     const std::string name = info->second.name;
     state.impl->AddPlugin(name);
     PluginDestroyer destroyer = [name, interface] {
-        PluginManagerState& current = State();
+        PluginManagerState& current = SharedPluginState();
         if (current.impl) {
             current.impl->RemovePlugin(name);
         }
@@ -133,11 +133,11 @@ void PluginManager::SetActivity(const void* activity) {
 }
 
 bool PluginManager::IsInitialized() {
-    return State().impl != nullptr;
+    return SharedPluginState().impl != nullptr;
 }
 
 bool PluginManager::UsesHost() {
-    return State().usesHost;
+    return SharedPluginState().usesHost;
 }
 
 std::shared_ptr<IMessageBridge> PluginManager::Bridge() {
@@ -149,7 +149,7 @@ std::shared_ptr<Logger> PluginManager::GetLogger() {
 }
 
 void PluginManager::Reset() {
-    PluginManagerState& state = State();
+    PluginManagerState& state = SharedPluginState();
     // Queued deliveries name the bridge; they go before it does.
     Thread::Reset();
     Platform::Reset();

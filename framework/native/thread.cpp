@@ -36,13 +36,13 @@ struct ThreadState {
     int32_t delayedCounter = 0;
 };
 
-ThreadState& State() {
+ThreadState& SharedThreadState() {
     static ThreadState state;
     return state;
 }
 
 IThreadImpl& Impl() {
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     if (!state.impl) {
         throw std::logic_error("Thread is not initialised");
     }
@@ -59,7 +59,7 @@ void RunGuarded(const std::function<void()>& action) {
 }
 
 void RunOldestInstantAction() {
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     std::function<void()> action;
     {
         const std::lock_guard lock(state.instantMutex);
@@ -73,7 +73,7 @@ void RunOldestInstantAction() {
 }
 
 void RunDelayedAction(int32_t key) {
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     std::function<void()> action;
     {
         const std::lock_guard lock(state.delayedMutex);
@@ -95,8 +95,8 @@ class DispatcherWatch final : public engine::Behaviour {
         SetReceivesUpdates(false);
     }
     void OnDestroy() override {
-        if (State().dispatcher == &_dispatcher) {
-            State().dispatcher = nullptr;
+        if (SharedThreadState().dispatcher == &_dispatcher) {
+            SharedThreadState().dispatcher = nullptr;
         }
     }
 
@@ -107,7 +107,7 @@ class DispatcherWatch final : public engine::Behaviour {
 }  // namespace
 
 void Thread::Initialize(engine::SceneManager& scenes, const ThreadImplFactory& makeImpl) {
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     state.libraryThreadId = std::this_thread::get_id();
     engine::Node& node = scenes.Persistent().CreateChild(DispatcherName);
     MainThreadDispatcher& dispatcher = node.AddBehaviour<MainThreadDispatcher>();
@@ -130,7 +130,7 @@ void Thread::Initialize(engine::SceneManager& scenes, const ThreadImplFactory& m
 }
 
 bool Thread::IsLibraryThread() {
-    const ThreadState& state = State();
+    const ThreadState& state = SharedThreadState();
     if (!state.checker) {
         throw std::logic_error("Thread is not initialised");
     }
@@ -138,7 +138,7 @@ bool Thread::IsLibraryThread() {
 }
 
 bool Thread::RunOnLibraryThread(std::function<void()> action) {
-    const ThreadState& state = State();
+    const ThreadState& state = SharedThreadState();
     if (!state.executer) {
         throw std::logic_error("Thread is not initialised");
     }
@@ -161,7 +161,7 @@ bool Thread::RunOnMainThread(std::function<void()> action) {
         action();
         return true;
     }
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     std::uint64_t id = 0;
     {
         const std::lock_guard lock(state.instantMutex);
@@ -179,7 +179,7 @@ bool Thread::RunOnMainThread(std::function<void()> action) {
 
 void Thread::RunOnMainThreadDelayed(std::function<void()> action, float delay) {
     IThreadImpl& impl = Impl();
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     int32_t key = 0;
     {
         const std::lock_guard lock(state.delayedMutex);
@@ -192,7 +192,7 @@ void Thread::RunOnMainThreadDelayed(std::function<void()> action, float delay) {
 }
 
 void Thread::Dispatch(const Routine& routine) {
-    MainThreadDispatcher* dispatcher = State().dispatcher;
+    MainThreadDispatcher* dispatcher = SharedThreadState().dispatcher;
     if (dispatcher == nullptr) {
         throw std::logic_error("Thread is not initialised");
     }
@@ -200,11 +200,11 @@ void Thread::Dispatch(const Routine& routine) {
 }
 
 MainThreadDispatcher* Thread::Dispatcher() {
-    return State().dispatcher;
+    return SharedThreadState().dispatcher;
 }
 
 void Thread::Reset() {
-    ThreadState& state = State();
+    ThreadState& state = SharedThreadState();
     if (state.dispatcher != nullptr) {
         state.dispatcher->Queue()->Clear();
     }

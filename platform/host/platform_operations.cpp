@@ -8,14 +8,14 @@ namespace host {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 std::string Bool(bool value) {
     return value ? "true" : "false";
 }
 
 std::string SizeText(const HostProfile::Size& size) {
-    Json answer;
+    OrderedJson answer;
     answer["width"] = size.width;
     answer["height"] = size.height;
     return answer.dump();
@@ -54,8 +54,8 @@ void AddPlatformOperations(Host& host) {
                       Sync([&profile](const std::string&) { return profile.versionCode; }));
     host.AddOperation(
         "Platform_getApplicationSignatures", Sync([&profile](const std::string& message) {
-            Json answer;
-            answer["signatures"] = Json::array();
+            OrderedJson answer;
+            answer["signatures"] = OrderedJson::array();
             const nlohmann::json request = nlohmann::json::parse(message, nullptr, false);
             if (request.is_object() && request.contains("algorithm") && request["algorithm"].is_string()) {
                 const auto found = profile.signatures.find(request["algorithm"].get<std::string>());
