@@ -2,43 +2,19 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/game/app/program_run.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-/// Runs the program with `arguments` (already quoted for the shell), standard error included.
-ProgramRun Boomgrid(const std::string& arguments) {
-    const std::string command = std::string("'") + BOOMGRID_PROGRAM + "' " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::array<char, 4096> buffer{};
-    size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        run.output.append(buffer.data(), read);
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 TEST(CheckLevelCommandTest, ReportsOnALevelAndExitsWithTheCheckMapCodes) {
     // A shipped boss level, read from the asset folder the way the game reads it: no warnings.
