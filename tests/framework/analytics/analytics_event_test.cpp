@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,14 +54,18 @@ TEST(DynamicAnalyticsEventTest, MarkedMembersAreReadAnewUnderTheirMarkerOrOwnNam
 }
 
 TEST(AnalyticsValueTest, ValuesAreWrittenAsText) {
-    const std::pair<AnalyticsValue, std::string> cases[] = {
-        {AnalyticsValue{}, ""}, {std::string("rewarded"), "rewarded"},
+    struct Case {
+        AnalyticsValue value;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {std::monostate{}, ""}, {std::string("rewarded"), "rewarded"},
         {int32_t{-7}, "-7"},    {std::numeric_limits<int64_t>::max(), "9223372036854775807"},
         {0.3f, "0.3"},          {12.5, "12.5"},
         {true, "true"},         {false, "false"},
     };
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(AnalyticsValueText(value), text);
+    for (const Case& c : cases) {
+        EXPECT_EQ(AnalyticsValueText(c.value), c.text);
     }
     EXPECT_EQ(ToAnalyticsValue(uint32_t{4000000000U}), AnalyticsValue(int64_t{4000000000}));
     EXPECT_EQ(ToAnalyticsValue(int16_t{5}), AnalyticsValue(int32_t{5}));
