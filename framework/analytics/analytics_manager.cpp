@@ -5,13 +5,20 @@
 
 namespace brenvik {
 
-DefaultAnalyticsManager::DefaultAnalyticsManager(std::shared_ptr<IAnalyticsManager> backend,
-                                                 std::string configText)
-    : _backend(std::move(backend)), _configText(std::move(configText)) {
-    if (!_backend) {
+namespace {
+
+std::shared_ptr<IAnalyticsManager> Required(std::shared_ptr<IAnalyticsManager> backend) {
+    if (!backend) {
         throw std::invalid_argument("backend");
     }
+    return backend;
 }
+
+}  // namespace
+
+DefaultAnalyticsManager::DefaultAnalyticsManager(std::shared_ptr<IAnalyticsManager> backend,
+                                                 std::string_view configText)
+    : _backend(Required(std::move(backend))), _parser(configText) {}
 
 engine::Task<bool> DefaultAnalyticsManager::Initialize() {
     return _backend->Initialize();
@@ -19,6 +26,28 @@ engine::Task<bool> DefaultAnalyticsManager::Initialize() {
 
 void DefaultAnalyticsManager::Destroy() {
     _backend->Destroy();
+}
+
+void DefaultAnalyticsManager::PushScreen(std::string_view screenName) {
+    _backend->PushScreen(screenName);
+}
+
+void DefaultAnalyticsManager::PopScreen() {
+    _backend->PopScreen();
+}
+
+void DefaultAnalyticsManager::PopAllScreens() {
+    _backend->PopAllScreens();
+}
+
+void DefaultAnalyticsManager::LogEvent(std::string_view name) {
+    _backend->LogEvent(name);
+}
+
+void DefaultAnalyticsManager::LogEvent(const IAnalyticsEvent& event) {
+    for (const AnalyticsEventImpl& parsed : _parser.Parse(event)) {
+        _backend->LogEvent(parsed);
+    }
 }
 
 }  // namespace brenvik

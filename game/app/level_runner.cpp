@@ -49,6 +49,8 @@
 #include "game/level/state_manager.h"
 #include "game/level/trigger_entity.h"
 #include "game/level/viewport_handler.h"
+#include "game/services/analytics_screen.h"
+#include "game/services/play_analytics.h"
 #include "platform/engine/animation/skeleton_data.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/assets/assets.h"
@@ -129,6 +131,10 @@ std::shared_ptr<const engine::SkeletonData> LoadSkeleton(const std::string& asse
 
 LevelRunner::LevelRunner(engine::Node& node, Settings settings)
     : Behaviour(node), _settings(std::move(settings)) {
+    if (_settings.Analytics) {
+        // The level screen's own name, which this runner plays the part of.
+        _settings.Analytics->PushScreen(AnalyticsScreen::LevelScene);
+    }
     engine::Scene& scene = GetScene();
     _renderLayer = &scene.CreateNode("RenderLayer");
     const engine::ViewContext* view = _settings.View;
@@ -231,6 +237,16 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
                     _hearts = value;
                 },
         });
+    if (_settings.Analytics) {
+        _observers.Bind<LevelObserver>(_view->ObserverManager())
+            .AddObserver(LevelObserver{
+                .LevelCompleted =
+                    [this] {
+                        PlayAnalytics::Completed(*_settings.Analytics, _settings.Level, _secondsSinceLoaded);
+                    },
+                .LevelFailed = [this] { PlayAnalytics::Failed(*_settings.Analytics, _settings.Level); },
+            });
+    }
     if (view != nullptr) {
         _hud = &scene.CreateNode("Hud").AddBehaviour<LevelRunnerHud>(*view, *_view);
         _view->ObserverManager().AddObserver(LevelObserver{
@@ -238,6 +254,7 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
         });
     }
 
+    SendStarted();
     _view->LoadLevel(_settings.Level);
     _report.level = _settings.Level;
     _report.seed = _settings.Seed;
@@ -252,12 +269,24 @@ LevelRunner::~LevelRunner() {
 void LevelRunner::OnDestroy() {
     // The scene may take the level view's node down before this one's.
     _observers.Clear();
+    if (_settings.Analytics) {
+        _settings.Analytics->PopAllScreens();
+    }
+}
+
+void LevelRunner::SendStarted() {
+    if (_settings.Analytics) {
+        PlayAnalytics::Started(*_settings.Analytics, _settings.Level);
+    }
 }
 
 void LevelRunner::Restart() {
     if (_report.frames > 0 || _ended) {
+        // Played again from the start: a new play, as a reloaded level screen would report it.
+        SendStarted();
         _view->ResetLevel();
     }
+    _secondsSinceLoaded = 0.0;
     const std::optional<int32_t> level = _report.level;
     const std::optional<uint32_t> seed = _report.seed;
     _report = RunReport{};
@@ -301,6 +330,7 @@ void LevelRunner::Update(float dt) {
             Restart();
         }
     }
+    _secondsSinceLoaded += dt;
     _view->Update(dt);
     if (!_view->IsPaused()) {
         _report.simulatedSeconds += dt;
@@ -442,6 +472,7 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
             std::vector<std::shared_ptr<IInputDetector>>{keyboard, abilityKeys, gamepad});
         settings.Keys = &app.Input();
         settings.Quit = [&app] { app.Quit(); };
+        settings.Analytics = brenvik::ServiceLocator::Resolve<brenvik::IAnalyticsManager>();
         runner = &scene.CreateNode("LevelRunner").AddBehaviour<LevelRunner>(std::move(settings));
         if (drawn) {
             app.GetRenderer().SetBackground(engine::Color::FromBytes(18, 22, 36));

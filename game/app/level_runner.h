@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/analytics/analytics_manager.h"
 #include "game/actors/bosses/boss_renderer.h"
 #include "game/app/run_report.h"
 #include "game/level/level_config.h"
@@ -68,6 +69,9 @@ class LevelRunner : public engine::Behaviour {
         const engine::InputState* Keys = nullptr;
         /// Called on Esc.
         std::function<void()> Quit;
+        /// Hears the screen and the level's start and end, as the level screen tells them; null:
+        /// nobody does.
+        std::shared_ptr<brenvik::IAnalyticsManager> Analytics;
     };
 
     /// Builds the level and starts it at once.
@@ -99,6 +103,7 @@ class LevelRunner : public engine::Behaviour {
   private:
     void Count();
     void OnEnd(const char* result, const char* reason);
+    void SendStarted();
 
     Settings _settings;
     engine::Node* _renderLayer = nullptr;
@@ -109,6 +114,8 @@ class LevelRunner : public engine::Behaviour {
     brenvik::ObserverHandle _observers;
     RunReport _report;
     bool _ended = false;
+    /// Every frame since the level was (re)started, paused ones too.
+    double _secondsSinceLoaded = 0.0;
     uint64_t _steps = 0;
     size_t _blocks = 0;
     int32_t _hearts = 0;

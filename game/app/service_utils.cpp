@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "framework/analytics/analytics_manager.h"
-#include "framework/analytics/firebase_analytics_manager.h"
 #include "framework/analytics/log_manager.h"
+#include "framework/analytics/null_analytics_manager.h"
+#include "framework/analytics/null_log_manager.h"
 #include "framework/analytics/remote_config_manager.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/data_manager.h"
@@ -17,10 +18,12 @@
 #include "game/services/hero_skin_manager.h"
 #include "game/services/iap_manager.h"
 #include "game/services/level_service.h"
+#include "game/services/null_ads_manager.h"
 #include "game/services/shop_booster_manager.h"
 #include "game/services/store_manager.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/async/when.h"
+#include "platform/engine/random/random.h"
 
 namespace game {
 
@@ -79,15 +82,19 @@ std::vector<ServiceUtils::Entry> ServiceUtils::CreateServices(engine::SceneManag
         {"ads_config", engine::Assets::LoadText("Configs/ads_config_android")}};
     std::string analyticsConfig = engine::Assets::LoadText("Configs/analytics_config");
     auto levelService = std::make_shared<DefaultLevelService>(dataManager);
-    auto logManager = std::make_shared<brenvik::FirebaseLogManager>();
-    // The Firebase back-end serves only inside the analytics service; it is never registered.
-    auto firebaseAnalytics = std::make_shared<brenvik::FirebaseAnalyticsManager>();
+    // Until the Firebase stand-ins exist, the logging back-ends take their place: diagnostic lines,
+    // screens and events go to the game's log. The back-end serves only inside the analytics
+    // service; it is never registered itself.
+    std::shared_ptr<brenvik::ILogManager> logManager = std::make_shared<brenvik::NullLogManager>();
+    auto analyticsBackend = std::make_shared<brenvik::NullAnalyticsManager>(logManager);
     auto analyticsManager =
-        std::make_shared<brenvik::DefaultAnalyticsManager>(firebaseAnalytics, std::move(analyticsConfig));
+        std::make_shared<brenvik::DefaultAnalyticsManager>(analyticsBackend, analyticsConfig);
     auto remoteConfigManager =
         std::make_shared<brenvik::FirebaseRemoteConfigManager>(dataManager, std::move(remoteDefaults));
-    auto adsManager =
-        std::make_shared<DefaultAdsManager>(analyticsManager, audioManager, remoteConfigManager);
+    // Until the advertising framework stands behind DefaultAdsManager, the inert ads service answers,
+    // from a random source of its own so that it does not change what the run's seed does to a level.
+    std::shared_ptr<IAdsManager> adsManager =
+        std::make_shared<NullAdsManager>(NullAdsManager::SeedFor(engine::SharedRandomSeed()));
     std::shared_ptr<IStoreManager> storeManager = StoreHelper::CreateStoreManager(dataManager);
     std::shared_ptr<IIapManager> iapManager = StoreHelper::CreateIapManager(logManager, storeManager);
     auto heroSkinManager = std::make_shared<DefaultHeroSkinManager>(dataManager);

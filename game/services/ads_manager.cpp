@@ -26,4 +26,12 @@ engine::Task<bool> DefaultAdsManager::Initialize() {
     return engine::Task<bool>::FromResult(true);
 }
 
+engine::Task<AdAnswer> DefaultAdsManager::ShowInterstitialAd() {
+    return engine::Task<AdAnswer>::FromResult(AdAnswer::Of(brenvik::AdResult::NotInitialized));
+}
+
+engine::Task<AdAnswer> DefaultAdsManager::ShowRewardedAd() {
+    return engine::Task<AdAnswer>::FromResult(AdAnswer::Of(brenvik::AdResult::NotInitialized));
+}
+
 }  // namespace game

@@ -1,8 +1,7 @@
-// The game's ads service: interstitial and rewarded ads with a plain answer (distinct from the
-// framework's advertising service, which has another service name).
-//
-// Inert stand-in until that service is built: the interface carries its service name and the
-// implementation only gets ready.
+// The game's ads service: screens ask it for an interstitial or a rewarded ad and get a plain
+// answer back (distinct from the framework's advertising service, which has another service name).
+// NullAdsManager (null_ads_manager.h) is the inert implementation the game registers until the ads
+// framework stands behind DefaultAdsManager.
 #pragma once
 
 #include <memory>
@@ -12,6 +11,8 @@
 #include "framework/analytics/remote_config_manager.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/service.h"
+#include "game/services/ad_answer.h"
+#include "platform/engine/async/task.h"
 
 namespace game {
 
@@ -19,9 +20,16 @@ namespace game {
 class IAdsManager : public brenvik::IService {
   public:
     static constexpr std::string_view ServiceName = "IAdsManager";
+
+    /// Shows an interstitial ad; completes with the answer once it is over.
+    virtual engine::Task<AdAnswer> ShowInterstitialAd() = 0;
+    /// Shows a rewarded ad; completes with the answer once it is over. Grant the reward only when
+    /// the answer is a success.
+    virtual engine::Task<AdAnswer> ShowRewardedAd() = 0;
 };
 
-/// The game's implementation (inert for now).
+/// The game's implementation over the advertising framework (inert for now, and not registered:
+/// without the framework behind it every request answers as an ad that is not initialised).
 class DefaultAdsManager : public IAdsManager {
   public:
     /// Throws std::invalid_argument("analyticsManager") and ("audioManager") and ("remoteConfigManager") for
@@ -34,6 +42,11 @@ class DefaultAdsManager : public IAdsManager {
     engine::Task<bool> Initialize() override;
     /// Nothing to release.
     void Destroy() override {}
+
+    /// Completes at once with the answer for AdResult::NotInitialized.
+    engine::Task<AdAnswer> ShowInterstitialAd() override;
+    /// Completes at once with the answer for AdResult::NotInitialized.
+    engine::Task<AdAnswer> ShowRewardedAd() override;
 
   private:
     std::shared_ptr<brenvik::IAnalyticsManager> _analyticsManager;

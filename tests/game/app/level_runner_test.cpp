@@ -1,5 +1,6 @@
 #include "game/app/level_runner.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "game/level/config_manager.h"
 #include "game/level/entity_manager.h"
 #include "game/level/level_manager.h"
+#include "game/services/play_analytics.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/camera/camera_controller.h"
 #include "platform/engine/input/input_state.h"
@@ -25,6 +27,7 @@
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/sprites/sprite_library.h"
 #include "platform/engine/view/view_context.h"
+#include "tests/framework/analytics/recording_analytics.h"
 
 namespace game {
 namespace {
@@ -52,8 +55,10 @@ class BotRun {
   public:
     /// `keys`, when given, is where the runner reads R and Esc; `quit` is what Esc calls.
     /// `view`, when given, is what the runner draws with (and makes its head-up display for).
+    /// `analytics`, when given, hears what the level screen would tell analytics.
     BotRun(const std::string& levelFile, uint32_t seed, const engine::InputState* keys = nullptr,
-           std::function<void()> quit = {}, const engine::ViewContext* view = nullptr) {
+           std::function<void()> quit = {}, const engine::ViewContext* view = nullptr,
+           std::shared_ptr<brenvik::IAnalyticsManager> analytics = nullptr) {
         engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
         engine::SeedSharedRandom(seed);
         CommandLineOptions options;
@@ -70,6 +75,7 @@ class BotRun {
         settings.Keys = keys;
         settings.Quit = std::move(quit);
         settings.View = view;
+        settings.Analytics = std::move(analytics);
         runner = &_scene.CreateNode("Runner").AddBehaviour<LevelRunner>(std::move(settings));
     }
     ~BotRun() { engine::Assets::SetRoot({}); }
@@ -154,6 +160,43 @@ TEST(LevelRunnerTest, RPlaysTheEndedLevelAgainFromTheStartAndEscQuits) {
     run.runner->Update(1.0f / 60.0f);
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(run.runner->Report().frames, 1u) << "a quitting frame plays nothing";
+}
+
+TEST(LevelRunnerTest, AnalyticsHearTheScreenThePlaysStartAndItsWinOrLoss) {
+    using ::testing::ElementsAre;
+    auto analytics = std::make_shared<brenvik::testing::RecordingAnalytics>();
+    {
+        BotRun run("arena.json", 7, nullptr, {}, nullptr, analytics);
+        const RunReport& report = run.Play(120.0);
+        ASSERT_EQ(report.result, "completed");
+        // Every frame since the start counts, the level's closing cooldown too.
+        double played = 0.0;
+        for (uint64_t frame = 0; frame < report.frames; ++frame) {
+            played += 1.0f / 60.0f;
+        }
+        EXPECT_GT(played, report.simulatedSeconds - 1e-6);
+        const std::string duration = std::to_string(PlayAnalytics::DurationMilliseconds(played));
+        EXPECT_THAT(analytics->lines,
+                    ElementsAre("current_screen = level_scene", "[track_play] [level=0] [result=start]",
+                                "[conversion_play_start_0]",
+                                "[track_play] [result=complete] [level=0] [duration=" + duration + "]",
+                                "[conversion_play_complete_0]"));
+        analytics->lines.clear();
+    }
+    EXPECT_THAT(analytics->lines, ElementsAre("current_screen = null")) << "the screen went with its scene";
+
+    analytics->lines.clear();
+    engine::InputState keys;
+    BotRun lost("arena_short.json", 7, &keys, {}, nullptr, analytics);
+    ASSERT_EQ(lost.Play(60.0).result, "failed");
+    // A loss is only its named event; playing again is a new start.
+    keys.InjectKeyDown(SDL_SCANCODE_R);
+    keys.BeginFrame();
+    lost.runner->Update(1.0f / 60.0f);
+    EXPECT_THAT(analytics->lines,
+                ElementsAre("current_screen = level_scene", "[track_play] [level=0] [result=start]",
+                            "[conversion_play_start_0]", "[conversion_play_fail_0]",
+                            "[track_play] [level=0] [result=start]", "[conversion_play_start_0]"));
 }
 
 TEST(LevelRunnerTest, TheFirstFrameShowsItsOwnClockWithTheCameraOnTheHero) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/analytics/analytics_manager.h"
+#include "framework/analytics/null_log_manager.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/service_locator.h"
 #include "framework/native/plugin_manager.h"
@@ -19,6 +21,8 @@
 #include "game/app/service_utils.h"
 #include "game/app/splash_scene.h"
 #include "game/services/audio.h"
+#include "game/services/click_event.h"
+#include "game/services/null_ads_manager.h"
 #include "game/services/store_manager.h"
 #include "game/ui/menu_scene.h"
 #include "game/ui/transition_layer.h"
@@ -270,6 +274,28 @@ TEST_F(StartupTest, MissingConfigurationStopsStartUpOnTheSplashWithOneLoggedFail
     EXPECT_EQ(log.Count(engine::LogKind::Exception), 1U);
     EXPECT_TRUE(log.Contains(engine::LogKind::Exception, "Configs/analytics_config"));
     EXPECT_THROW(brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>(), std::runtime_error);
+}
+
+TEST_F(StartupTest, AnalyticsWritesToTheGameLogAndTheInertAdsServiceAnswers) {
+    engine::App app(engine::AppOptions{.headless = true});
+    Start(app);
+    ASSERT_TRUE(app.RunUntil([&] { return OnMenu(app); }, 600));
+    engine::LogCapture log;
+    auto analytics = brenvik::ServiceLocator::Resolve<brenvik::IAnalyticsManager>();
+    analytics->PushScreen("menu_scene");
+    analytics->LogEvent(ClickEvent("settings"));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Info, "PushScreen: current_screen = menu_scene"));
+    EXPECT_TRUE(log.Contains(engine::LogKind::Info, "LogEvent: [track_click] [button=settings]"));
+    EXPECT_NE(std::dynamic_pointer_cast<brenvik::NullLogManager>(
+                  brenvik::ServiceLocator::Resolve<brenvik::ILogManager>()),
+              nullptr);
+
+    auto ads = std::dynamic_pointer_cast<NullAdsManager>(brenvik::ServiceLocator::Resolve<IAdsManager>());
+    ASSERT_NE(ads, nullptr);
+    ads->SetNextRewardedResult(brenvik::AdResult::Canceled);
+    engine::Task<AdAnswer> rewarded = ads->ShowRewardedAd();
+    ASSERT_TRUE(app.RunUntil([&] { return rewarded.IsDone(); }, 70));
+    EXPECT_EQ(rewarded.Result(), (AdAnswer{false, "Canceled"}));
 }
 
 TEST_F(StartupTest, FailingMenuLoadIsLoggedAsMessageThenTrace) {
