@@ -21,15 +21,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using testing::Lines;
 using testing::RecordingAnalytics;
-
-std::vector<std::string> Lines(const std::vector<AnalyticsEventImpl>& events) {
-    std::vector<std::string> lines;
-    for (const AnalyticsEventImpl& event : events) {
-        lines.push_back(RecordingAnalytics::Line(event));
-    }
-    return lines;
-}
 
 std::vector<std::string> MapWith(const std::string& config, const IAnalyticsEvent& event) {
     return Lines(AnalyticsConfig::Parse(config).Map(event));

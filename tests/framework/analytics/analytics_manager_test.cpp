@@ -18,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::Lines;
 using testing::RecordingAnalytics;
 
 const char* const AdConfig =
@@ -25,14 +26,6 @@ const char* const AdConfig =
                   {"from":{"parameters":{"result":"completed"}},"to":{"name":"paid"}}]})";
 const AnalyticsEventImpl Click("track_click", {{"button", std::string("shop")}});
 const AdEvent Rewarded(AdFormat::Rewarded, AdResult::Completed);
-
-std::vector<std::string> Lines(const std::vector<AnalyticsEventImpl>& events) {
-    std::vector<std::string> lines;
-    for (const AnalyticsEventImpl& event : events) {
-        lines.push_back(RecordingAnalytics::Line(event));
-    }
-    return lines;
-}
 
 TEST(AnalyticsParserTest, GameEventsPassAsTheyAreAndLibraryEventsAreMappedOrDropped) {
     const DefaultAnalyticsParser mapping(AdConfig);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/analytics/analytics_event_impl.h"
 #include "framework/analytics/analytics_manager.h"
 
 namespace brenvik::testing {
@@ -47,5 +48,14 @@ class RecordingAnalytics : public IAnalyticsManager {
     std::vector<std::string> screens;
     std::vector<std::string> lines;
 };
+
+/// The lines RecordingAnalytics would log for `events`, in order.
+inline std::vector<std::string> Lines(const std::vector<AnalyticsEventImpl>& events) {
+    std::vector<std::string> lines;
+    for (const AnalyticsEventImpl& event : events) {
+        lines.push_back(RecordingAnalytics::Line(event));
+    }
+    return lines;
+}
 
 }  // namespace brenvik::testing
