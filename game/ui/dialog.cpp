@@ -1,0 +1,101 @@
+#include "game/ui/dialog.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "framework/core/audio_manager.h"
+#include "framework/core/service_locator.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/tween/target_tweens.h"
+#include "platform/engine/tween/tween_runner.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/layer.h"
+#include "platform/engine/view/node_tween_target.h"
+
+namespace game {
+
+namespace {
+
+// The size a dialog's panel starts growing from.
+constexpr float StartScale = 0.01f;
+
+}  // namespace
+
+Dialog::Dialog(engine::Node& node, engine::Canvas& canvas, std::string screenName)
+    : Behaviour(node), _canvas(canvas), _screenName(std::move(screenName)) {
+    SetReceivesUpdates(false);
+    try {
+        _audio = brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>();
+    } catch (const std::runtime_error&) {
+        // A dialog shown before the services start (a test scene) stays silent.
+    }
+    engine::Node* panel = node.FindDescendant("Panel");
+    _panel = panel != nullptr ? panel->GetBehaviour<engine::Widget>() : nullptr;
+    Animate(1.0f, true, [this] { _active = true; });
+}
+
+void Dialog::Animate(float to, bool grow, std::function<void()> done) {
+    engine::TweenRunner* tweens = _canvas.Context().tweens;
+    if (_panel == nullptr || tweens == nullptr) {
+        done();
+        return;
+    }
+    engine::Node& panel = _panel->GetNode();
+    auto* target = panel.GetBehaviour<engine::NodeTweenTarget>();
+    if (target == nullptr) {
+        target = &panel.AddBehaviour<engine::NodeTweenTarget>(*tweens);
+    }
+    target->KillTweens();
+    auto tween = std::make_shared<engine::ScaleTween>(*target, engine::TweenScale{to, to}, AnimationSeconds);
+    if (grow) {
+        tween->From(engine::TweenScale{StartScale, StartScale});
+        panel.SetLocalScale({StartScale, StartScale});
+    }
+    tween->SetEase(grow ? engine::Ease::BackOut : engine::Ease::BackIn);
+    // The tween goes with the panel's node, so this never runs on a dialog that is gone.
+    tween->OnComplete(std::move(done));
+    tweens->Play(std::move(tween));
+}
+
+void Dialog::Hide(std::int32_t result) {
+    if (!_active) {
+        return;
+    }
+    _active = false;
+    Animate(0.0f, false, [this, result] {
+        // Destroying the node may free this dialog: take what the callback needs first.
+        DidHideCallback callback = std::move(_didHide);
+        GetNode().Destroy();
+        if (callback) {
+            callback(result);
+        }
+    });
+}
+
+void Dialog::Bind(std::string_view name, std::function<void()> action) {
+    Find<engine::Button>(name).SetOnClick([this, action = std::move(action)] {
+        if (!_active) {
+            return;
+        }
+        PlaySound(Audio::Click);
+        action();
+    });
+}
+
+void Dialog::SetBackAction(std::function<void()> action) {
+    if (auto* layer = GetNode().GetBehaviour<engine::Layer>()) {
+        layer->SetBackAction(std::move(action));
+    }
+}
+
+void Dialog::PlaySound(Audio sound) const {
+    if (_audio) {
+        _audio->PlaySound(brenvik::AudioId(sound));
+    }
+}
+
+void Dialog::ThrowMissing(std::string_view name) const {
+    throw std::runtime_error("Dialog " + GetNode().Name() + " has no widget " + std::string(name));
+}
+
+}  // namespace game
