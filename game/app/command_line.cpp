@@ -61,6 +61,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string report;
     std::string screenshot;
     std::string demo;
+    std::string script;
     std::string checkMap;
     std::string checkLevel;
 
@@ -93,6 +94,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_option("--log-level", options.logLevel, "Least severe log entries written (default info)")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+    auto* scriptOption =
+        cli.add_option("--script", script, "Drive the screens from a script of player actions")
+            ->type_name("FILE")
+            ->check(InputFile());
+    scriptOption->excludes(levelOption)->excludes(levelConfigOption);
     auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")
                            ->type_name("NAME")
                            ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName)}));
@@ -138,6 +144,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (*screenshotOption) {
         options.screenshot = screenshot;
+    }
+    if (*scriptOption) {
+        options.script = script;
     }
     if (*demoOption) {
         options.demo = demo;

@@ -11,6 +11,7 @@
 #include "game/app/demo_toolkit.h"
 #include "game/app/level_runner.h"
 #include "game/app/run_report.h"
+#include "game/app/script_runner.h"
 #include "game/app/splash_scene.h"
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
@@ -76,7 +77,8 @@ int RunGame(const game::CommandLineOptions& options) {
         engine::SeedSharedRandom(*options.seed);
     }
     engine::App app(
-        engine::AppOptions{.headless = options.headless, .drawWhenHeadless = options.screenshot.has_value()});
+        engine::AppOptions{.headless = options.headless,
+                           .drawWhenHeadless = options.screenshot.has_value() || options.script.has_value()});
 
     // Start-up proper: saved data in the data folder, then the splash screen, which starts the
     // framework and every service and then fades over to the menu.
@@ -95,6 +97,16 @@ int RunGame(const game::CommandLineOptions& options) {
     } else {
         game::SplashScene::RegisterScenes(app);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
+    }
+
+    if (options.script) {
+        // --script FILE: the script drives the frames; its first failing line ends the run.
+        game::ScriptRunner runner(app, *options.script);
+        const int scriptExit = runner.Run(std::cerr);
+        if (options.report) {
+            WriteReport(*options.report, options, app);
+        }
+        return scriptExit;
     }
 
     const auto reached = [&](double seconds) {

@@ -50,7 +50,10 @@ Color Button::FillColor() const {
 }
 
 void Button::OnPress() {
-    _pulse = PulseSeconds;
+    // A pointer has pushed it in already; a key or pad press gets a short push of its own.
+    if (!IsPointerHeld()) {
+        _pulse = PulseSeconds;
+    }
     Animate();
     if (_onClick) {
         _onClick();

@@ -20,7 +20,10 @@ constexpr int NoDirection = -1;
 constexpr float StickThreshold = 0.6f;
 
 Color FocusRingColor() {
-    return Color::FromBytes(255, 214, 64);
+    return Color::FromBytes(255, 255, 255);
+}
+Color FocusRingInnerColor() {
+    return Color::FromBytes(20, 24, 40);
 }
 
 bool IsUnderNode(const Node& node, const Node& root) {
@@ -285,11 +288,12 @@ void Canvas::RoutePointer(InputState& input) {
     if (input.IsPointerUp() && _pressed != nullptr) {
         Widget* pressed = _pressed;
         _pressed = nullptr;
-        pressed->SetPointerHeld(false);
         if (under == pressed) {
             SetFocus(pressed);
+            // Still held while it runs, so the button knows the pointer already pushed it in.
             pressed->Press();
         }
+        pressed->SetPointerHeld(false);
     }
 }
 
@@ -358,15 +362,23 @@ void Canvas::Draw(DrawQueue& queue) {
     if (_focused == nullptr || !CanFocus(*_focused)) {
         return;
     }
-    // Over every widget of the canvas: they all draw at depth 0 in tree order.
+    // Over every widget of the canvas (they all draw at depth 0 in tree order): a bright ring with a
+    // dark one inside it, so it shows on light and on dark widgets alike.
     const Rect rect = _focused->ScreenRect();
-    const float grow = 6.0f * Scale();
+    const Vec2 center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    const float width = std::max(2.0f, 4.0f * Scale());
+    const float grow = 4.0f * Scale() + width;
     DrawItem ring =
-        DrawItem::Rectangle({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f},
-                            {rect.w + 2.0f * grow, rect.h + 2.0f * grow}, FocusRingColor(), false);
-    ring.lineWidth = std::max(2.0f, 4.0f * Scale());
+        DrawItem::Rectangle(center, {rect.w + 2.0f * grow, rect.h + 2.0f * grow}, FocusRingColor(), false);
+    ring.lineWidth = width;
     ring.depth = -1.0f;
     queue.Submit(DrawLayer::Ui, ring);
+    DrawItem inner =
+        DrawItem::Rectangle(center, {rect.w + 2.0f * (grow - width), rect.h + 2.0f * (grow - width)},
+                            FocusRingInnerColor(), false);
+    inner.lineWidth = std::max(1.0f, width * 0.5f);
+    inner.depth = -1.0f;
+    queue.Submit(DrawLayer::Ui, inner);
 }
 
 void Canvas::Forget(Widget& widget) {

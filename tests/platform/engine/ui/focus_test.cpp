@@ -35,6 +35,7 @@ TEST_F(FocusTest, TheFirstWidgetHasTheFocusAndTheRingIsDrawnOverIt) {
     EXPECT_TRUE(ringDrawn);
     // Drawn last of all, over the widgets.
     EXPECT_EQ(queue.Ordered(DrawLayer::Ui).back()->kind, DrawKind::OutlineRect);
+    EXPECT_EQ(queue.Ordered(DrawLayer::Ui).back()->depth, -1.0f);
 }
 
 TEST_F(FocusTest, ArrowsAndTheDpadMoveTheFocusAndConfirmPresses) {
