@@ -34,7 +34,7 @@ void SplashScene::RegisterScenes(engine::App& app) {
         scene.CreateNode("SplashScene").AddBehaviour<SplashScene>(app);
     });
     app.Scenes().Register(std::string(MenuScene::SceneName),
-                         [&app](engine::Scene& scene) { MenuScene::Build(scene, app); });
+                          [&app](engine::Scene& scene) { MenuScene::Build(scene, app); });
 }
 
 SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}
