@@ -25,9 +25,13 @@ UiResources::UiResources(engine::Node& node, engine::App& app) : Behaviour(node)
         // Without fonts the screens still work; they show no text.
         engine::PlatformLog::Warning(std::string("UI: no text: ") + error.what());
     }
-    if (engine::Assets::Exists("Atlases/UI", {".json"})) {
+    // The UI's own pictures, and the item icons (gold, gem, hearts, boosters) the screens show too.
+    for (const char* atlas : {"Atlases/UI", "Atlases/Items"}) {
+        if (!engine::Assets::Exists(atlas, {".json"})) {
+            continue;
+        }
         try {
-            _sprites.Load(app.GetRenderer().Native(), engine::Assets::Resolve("Atlases/UI", {".json"}));
+            _sprites.Load(app.GetRenderer().Native(), engine::Assets::Resolve(atlas, {".json"}));
         } catch (const std::exception& error) {
             engine::PlatformLog::Warning(std::string("UI: pictures not loaded: ") + error.what());
         }

@@ -89,9 +89,11 @@ void Image::DrawPicture(DrawQueue& queue, const Rect& rect, Color fill, float sc
     }
     const Vec2 center{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
     if (_paint->texture != nullptr) {
+        const Color spriteTint = _colorTintsSprite ? fill * GetNode().WorldTint() : GetNode().WorldTint();
         _paint->dest = {rect.x, rect.y, rect.w, rect.h};
         _paint->sliceScale = scale;
-        _paint->tint = {ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a)};
+        _paint->tint = {ColorByte(spriteTint.r), ColorByte(spriteTint.g), ColorByte(spriteTint.b),
+                        ColorByte(spriteTint.a)};
         const Paint* paint = _paint.get();
         DrawItem item = DrawItem::Custom([paint](SDL_Renderer* renderer) { paint->Draw(renderer); });
         item.center = center;

@@ -39,6 +39,9 @@ class Image : public Widget {
     /// "Atlas/name" or a name unique across the atlases; empty for a flat colour. A name no atlas has
     /// draws the flat colour instead.
     void SetSprite(std::string name, SliceBorders slice = {});
+    /// Whether the colour also tints the sprite (on by default: grey button faces take their colour
+    /// from it); off, the colour only shows where the sprite is missing.
+    void SetColorTintsSprite(bool tints) { _colorTintsSprite = tints; }
 
     void Draw(DrawQueue& queue) override;
 
@@ -57,6 +60,7 @@ class Image : public Widget {
     std::string _spriteName;
     SliceBorders _slice;
     bool _spriteLooked = false;
+    bool _colorTintsSprite = true;
     std::shared_ptr<Paint> _paint;
 };
 

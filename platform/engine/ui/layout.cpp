@@ -219,6 +219,9 @@ struct Builder {
                 button = &node.AddBehaviour<Button>();
             }
             button->SetColor(Color::FromBytes(92, 160, 236));
+            // The grey button face of the UI atlas, tinted by the button's colour; a flat colour
+            // where the atlas is missing.
+            button->SetSprite("UI/Button", {30, 30, 30, 30});
             ApplyImage(*button, object, path);
             ApplyTextStyle(button->Caption(), object, path);
             return *button;

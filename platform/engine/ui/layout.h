@@ -9,6 +9,7 @@
 // [left, top, right, bottom], "text", "font", "fontSize", "align" (left, center, right), "valign"
 // (top, middle, bottom), "outline", "modal" (layers), "on", "onSprite", "offSprite" (toggles),
 // "value" (bars), "placeholder", "maxLength" (fields), and "children", drawn in order over it.
+// Buttons and toggles wear the atlas's "UI/Button" face unless they name a sprite of their own.
 #pragma once
 
 #include <nlohmann/json.hpp>
