@@ -38,6 +38,13 @@ TEST(CommandLineTest, EveryOptionIsKept) {
     std::filesystem::remove(map);
 }
 
+TEST(CommandLineTest, AScriptIsKept) {
+    const CommandLineResult result =
+        ParseCommandLine(std::vector<std::string>{"--headless", "--script", "/etc/hostname"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(std::filesystem::path("/etc/hostname"), result.options->script);
+}
+
 TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
     const CommandLineResult result = ParseCommandLine(std::vector<std::string>{});
     ASSERT_TRUE(result.options);
@@ -70,6 +77,8 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--data-dir", "/etc/hostname"}, "/etc/hostname"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--demo", "widgets"}, "widgets"},
+        {{"--script", "/no/such/menu.script"}, "/no/such/menu.script"},
+        {{"--script", "/etc/hostname", "--level", "3"}, "--level"},
         {{"--headless", "extra"}, "extra"},
     };
     for (const Case& c : cases) {
@@ -87,7 +96,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     EXPECT_EQ(0, result.exitCode);
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--level", "--level-config", "--autoplay", "--max-seconds",
-          "--report", "--screenshot", "--at-seconds", "--log-level", "--demo", "--check-map"}) {
+          "--report", "--screenshot", "--at-seconds", "--log-level", "--script", "--demo", "--check-map"}) {
         EXPECT_NE(result.message.find(option), std::string::npos) << option;
     }
 }
