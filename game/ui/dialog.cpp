@@ -5,11 +5,13 @@
 
 #include "framework/core/audio_manager.h"
 #include "framework/core/service_locator.h"
+#include "game/ui/dialog_fade_background.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/tween/target_tweens.h"
 #include "platform/engine/tween/tween_runner.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/layer.h"
+#include "platform/engine/ui/press_area.h"
 #include "platform/engine/view/node_tween_target.h"
 
 namespace game {
@@ -28,6 +30,11 @@ Dialog::Dialog(engine::Node& node, engine::Canvas& canvas, std::string screenNam
         _audio = brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>();
     } catch (const std::runtime_error&) {
         // A dialog shown before the services start (a test scene) stays silent.
+    }
+    if (engine::Node* fade = node.FindDescendant("Fade")) {
+        if (auto* background = fade->GetBehaviour<engine::PressArea>()) {
+            _fadeBackground = &fade->AddBehaviour<DialogFadeBackground>(*background);
+        }
     }
     engine::Node* panel = node.FindDescendant("Panel");
     _panel = panel != nullptr ? panel->GetBehaviour<engine::Widget>() : nullptr;

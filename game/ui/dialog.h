@@ -26,6 +26,8 @@ class IAudioManager;
 
 namespace game {
 
+class DialogFadeBackground;
+
 class Dialog : public engine::Behaviour {
   public:
     static constexpr float AnimationSeconds = 0.25f;
@@ -47,6 +49,8 @@ class Dialog : public engine::Behaviour {
     engine::Canvas& GetCanvas() const { return _canvas; }
     const std::string& ScreenName() const { return _screenName; }
     void SetDidHideCallback(DidHideCallback callback) { _didHide = std::move(callback); }
+    /// The dim background behind the panel, when the layout has a pressable "Fade".
+    DialogFadeBackground* FadeBackground() const { return _fadeBackground; }
 
     /// Closes with `result` (see above).
     void Hide(std::int32_t result);
@@ -79,6 +83,7 @@ class Dialog : public engine::Behaviour {
     engine::Canvas& _canvas;
     std::string _screenName;
     engine::Widget* _panel = nullptr;
+    DialogFadeBackground* _fadeBackground = nullptr;
     std::shared_ptr<brenvik::IAudioManager> _audio;
     DidHideCallback _didHide;
     bool _active = false;

@@ -123,8 +123,13 @@ Widget* Canvas::HitTest(Vec2 screenPoint) const {
     return HitTestNode(root, screenPoint);
 }
 
-bool Canvas::CanFocus(const Widget& widget) const {
+bool Canvas::CanPress(const Widget& widget) const {
     return !widget.IsDestroyed() && widget.IsInteractive() && widget.IsEnabled() && widget.IsShown() &&
+           IsUnder(widget, InputRoot());
+}
+
+bool Canvas::CanFocus(const Widget& widget) const {
+    return !widget.IsDestroyed() && widget.TakesFocus() && widget.IsEnabled() && widget.IsShown() &&
            IsUnder(widget, InputRoot());
 }
 
@@ -342,7 +347,7 @@ void Canvas::RouteKeys(InputState& input) {
 }
 
 void Canvas::Update(float /*dt*/) {
-    if (_pressed != nullptr && !CanFocus(*_pressed)) {
+    if (_pressed != nullptr && !CanPress(*_pressed)) {
         _pressed->SetPointerHeld(false);
         _pressed = nullptr;
     }

@@ -57,8 +57,10 @@ class Canvas : public Behaviour {
     void SetFocus(Widget* widget);
     /// Moves the focus to the nearest focusable widget in `direction`; false when there is none.
     bool MoveFocus(FocusDirection direction);
-    /// Whether a widget may hold the focus now: shown, enabled, interactive and on the top layer.
+    /// Whether a widget may hold the focus now: shown, enabled, focusable and on the top layer.
     bool CanFocus(const Widget& widget) const;
+    /// Whether a press may reach a widget now: shown, enabled, interactive and on the top layer.
+    bool CanPress(const Widget& widget) const;
 
     /// What Escape or B does when no modal layer with a back action is open.
     void SetBackAction(std::function<void()> action) { _backAction = std::move(action); }

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/layer.h"
+#include "platform/engine/ui/press_area.h"
 #include "platform/engine/ui/progress_bar.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/engine/ui/toggle.h"
@@ -198,6 +199,11 @@ struct Builder {
             auto& image = node.AddBehaviour<Image>();
             ApplyImage(image, object, path);
             return image;
+        }
+        if (type == "press-area") {
+            auto& area = node.AddBehaviour<PressArea>();
+            ApplyImage(area, object, path);
+            return area;
         }
         if (type == "text") {
             auto& label = node.AddBehaviour<Label>();

@@ -2,7 +2,8 @@
 // is assets/Prefabs/UI/SettingsDialog.json), built onto a canvas. Every widget has a name, so code,
 // tests and scripts find it by name; the code of a screen only binds actions to what the layout made.
 //
-// A widget is an object with "name" and "type" (layer, image, text, button, toggle, progress, input)
+// A widget is an object with "name" and "type" (layer, image, press-area, text, button,
+// toggle, progress, input)
 // and any of: "anchor" (see ParseAnchor), "offset" [x, y], "size" [w, h], "stretch" (true, or margins
 // [left, top, right, bottom]), "active", "enabled", "defaultFocus", "blocksPointer", "color" and
 // "textColor" ("#rrggbb" or "#rrggbbaa"), "border" {"color", "width"}, "sprite" and "slice"

@@ -64,6 +64,8 @@ class Widget : public Behaviour {
     void SetEnabled(bool enabled) { _enabled = enabled; }
     /// Whether presses and focus reach this widget (buttons, toggles, fields).
     virtual bool IsInteractive() const { return false; }
+    /// Whether keyboard and pad focus may land on it; interactive widgets take it unless they say no.
+    virtual bool TakesFocus() const { return IsInteractive(); }
     /// Whether this widget stops a press from reaching what is under it, even if it does not take
     /// presses itself (a dialog's panel, a blocking layer). Interactive widgets always do.
     bool BlocksPointer() const { return _blocksPointer || IsInteractive(); }

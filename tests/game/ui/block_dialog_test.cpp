@@ -1,0 +1,88 @@
+// The shipped overlay and dialog layouts: the block overlay swallows every press until it is taken
+// away, and a press on a dialog's dim background goes nowhere else.
+#include "game/ui/block_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "game/ui/dialog_fade_background.h"
+#include "game/ui/quit_dialog.h"
+#include "platform/engine/assets/assets.h"
+#include "platform/engine/input/input_state.h"
+#include "platform/engine/render/draw_queue.h"
+#include "platform/engine/scene/scene.h"
+#include "platform/engine/tween/tween_runner.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/layout.h"
+
+namespace game {
+namespace {
+
+class ShippedLayoutTest : public ::testing::Test {
+  protected:
+    static constexpr float Frame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        engine::Assets::SetRoot(std::filesystem::path(BOOMGRID_SOURCE_DIR) / "assets");
+        auto& button = canvas.GetNode().CreateChild("Play").AddBehaviour<engine::Button>();
+        button.SetSize({1280.0f, 720.0f});
+        button.SetOnClick([this] { ++presses; });
+    }
+    void TearDown() override {
+        engine::Layout::ClearCache();
+        engine::Assets::SetRoot({});
+    }
+    void RunFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            input.BeginFrame();
+            scene.Update(Frame);
+            tweens.Advance(Frame);
+            queue.Clear();
+            scene.Draw(queue);
+        }
+    }
+    void Tap(engine::Vec2 at) {
+        input.InjectPointerDown(at);
+        RunFrames(1);
+        input.InjectPointerUp(at);
+        RunFrames(1);
+    }
+
+    engine::InputState input;
+    engine::TweenRunner tweens;
+    engine::Scene scene{"ShippedLayoutTest"};
+    engine::Canvas& canvas = scene.CreateNode("Canvas").AddBehaviour<engine::Canvas>(
+        engine::UiContext{.input = &input, .tweens = &tweens});
+    engine::DrawQueue queue;
+    int presses = 0;
+};
+
+TEST_F(ShippedLayoutTest, TheBlockOverlaySwallowsPressesUntilItIsHidden) {
+    BlockDialog& block = BlockDialog::Show(canvas);
+    Tap({100.0f, 100.0f});
+    Tap({1200.0f, 650.0f});
+    input.InjectKeyDown(SDL_SCANCODE_RETURN);
+    RunFrames(1);
+    EXPECT_EQ(presses, 0);
+    block.Hide();
+    EXPECT_EQ(canvas.GetNode().FindDescendant("BlockDialog"), nullptr) << "gone at once, no animation";
+    Tap({100.0f, 100.0f});
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ShippedLayoutTest, APressBesideTheDialogReachesOnlyItsBackground) {
+    QuitDialog& dialog = QuitDialog::Show(canvas);
+    ASSERT_NE(dialog.FadeBackground(), nullptr);
+    int backgroundPresses = 0;
+    dialog.FadeBackground()->SetPressedCallback([&] { ++backgroundPresses; });
+    RunFrames(16);
+    Tap({40.0f, 680.0f});
+    EXPECT_EQ(backgroundPresses, 1);
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(dialog.IsActive()) << "the background does not close the dialog";
+    // Keys never land on the background: the focus stays on the dialog's buttons.
+    ASSERT_NE(canvas.Focused(), nullptr);
+    EXPECT_EQ(canvas.Focused()->GetNode().Name(), "No");
+}
+
+}  // namespace
+}  // namespace game
