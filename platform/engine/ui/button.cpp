@@ -43,10 +43,25 @@ Color Button::FillColor() const {
     if (IsPointerHeld()) {
         return Darker(base, 0.2f);
     }
+    if (_selected) {
+        return Lighter(base, 0.3f);
+    }
     if (IsHovered()) {
         return Lighter(base, 0.15f);
     }
     return base;
+}
+
+void Button::Draw(DrawQueue& queue) {
+    Image::Draw(queue);
+    if (_selected) {
+        const Rect rect = ScreenRect();
+        DrawItem edge =
+            DrawItem::Rectangle({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, {rect.w, rect.h},
+                                Color::FromBytes(255, 224, 138) * GetNode().WorldTint(), false);
+        edge.lineWidth = 3.0f;
+        queue.Submit(DrawLayer::Ui, edge);
+    }
 }
 
 void Button::OnPress() {

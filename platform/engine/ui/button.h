@@ -27,6 +27,11 @@ class Button : public Image {
     /// The caption (a child label named "Text", stretched over the button).
     Label& Caption() const { return *_caption; }
     void SetText(std::string_view text) { _caption->SetText(text); }
+    /// The look of the chosen one of a group (a selected tab): lighter, with a bright edge.
+    bool IsSelected() const { return _selected; }
+    void SetSelected(bool selected) { _selected = selected; }
+
+    void Draw(DrawQueue& queue) override;
 
     void Update(float dt) override;
 
@@ -42,6 +47,7 @@ class Button : public Image {
     Label* _caption = nullptr;
     float _pulse = 0.0f;
     float _pushed = 0.0f;
+    bool _selected = false;
 };
 
 }  // namespace engine

@@ -102,13 +102,16 @@ Widget* Canvas::HitTestNode(const Node& node, Vec2 point) const {
     if (!node.IsActiveSelf()) {
         return nullptr;
     }
+    Widget* widget = node.GetBehaviour<Widget>();
+    if (widget != nullptr && widget->ClipsChildren() && !widget->Contains(point)) {
+        return nullptr;
+    }
     // Later siblings draw over earlier ones, so they are asked first; children over their parent.
     for (std::size_t index = node.ChildCount(); index > 0; --index) {
         if (Widget* hit = HitTestNode(node.ChildAt(index - 1), point)) {
             return hit;
         }
     }
-    Widget* widget = node.GetBehaviour<Widget>();
     if (widget != nullptr && !widget->IsDestroyed() && widget->BlocksPointer() && widget->Contains(point)) {
         return widget;
     }
@@ -384,6 +387,13 @@ void Canvas::Draw(DrawQueue& queue) {
     inner.lineWidth = std::max(1.0f, width * 0.5f);
     inner.depth = -1.0f;
     queue.Submit(DrawLayer::Ui, inner);
+}
+
+void Canvas::CancelPress() {
+    if (_pressed != nullptr) {
+        _pressed->SetPointerHeld(false);
+        _pressed = nullptr;
+    }
 }
 
 void Canvas::Forget(Widget& widget) {

@@ -73,6 +73,9 @@ class Canvas : public Behaviour {
     void Update(float dt) override;
     void Draw(DrawQueue& queue) override;
 
+    /// Forgets the press the pointer is holding, so letting go presses nothing (a drag began).
+    void CancelPress();
+
     /// Called by a widget that goes away, so the canvas holds no pointer to it.
     void Forget(Widget& widget);
 

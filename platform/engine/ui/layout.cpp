@@ -15,6 +15,8 @@
 #include "platform/engine/ui/layer.h"
 #include "platform/engine/ui/press_area.h"
 #include "platform/engine/ui/progress_bar.h"
+#include "platform/engine/ui/scroll_list.h"
+#include "platform/engine/ui/tabs.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/engine/ui/toggle.h"
 
@@ -205,6 +207,14 @@ struct Builder {
             ApplyImage(area, object, path);
             return area;
         }
+        if (type == "tabs") {
+            return node.AddBehaviour<Tabs>();
+        }
+        if (type == "scroll") {
+            auto& list = node.AddBehaviour<ScrollList>();
+            list.SetContentHeight(OptionalNumber(object, "contentHeight", path).value_or(0.0f));
+            return list;
+        }
         if (type == "text") {
             auto& label = node.AddBehaviour<Label>();
             ApplyTextStyle(label, object, path);
@@ -304,8 +314,21 @@ struct Builder {
             if (!children->is_array()) {
                 Fail(path, "\"children\" must be a list");
             }
+            // A scrolled list keeps its widgets in its column.
+            auto* list = dynamic_cast<ScrollList*>(&widget);
+            Node& under = list != nullptr ? list->Content().GetNode() : node;
+            auto* tabs = dynamic_cast<Tabs*>(&widget);
             for (const json& child : *children) {
-                BuildWidget(child, node, path);
+                Widget& built = BuildWidget(child, under, path);
+                if (tabs == nullptr) {
+                    continue;
+                }
+                auto* button = dynamic_cast<Button*>(&built);
+                const std::optional<std::string> page = OptionalString(child, "page", path);
+                if (button == nullptr || !page) {
+                    Fail(path + "/" + built.GetNode().Name(), "a tab must be a button with a \"page\"");
+                }
+                tabs->AddTab(*button, *page);
             }
         }
         if (auto active = OptionalBool(object, "active", path)) {
@@ -325,7 +348,18 @@ std::map<std::string, json, std::less<>>& Cache() {
 Widget& Layout::Build(const nlohmann::json& description, Node& parent, std::string_view source) {
     const std::size_t before = parent.ChildCount();
     try {
-        return Builder{source}.BuildWidget(description, parent, "");
+        Widget& top = Builder{source}.BuildWidget(description, parent, "");
+        // Pages usually come after their tabs: now that every page exists, hide the unselected ones.
+        const auto refresh = [](const auto& self, Node& node) -> void {
+            if (auto* tabs = node.GetBehaviour<Tabs>()) {
+                tabs->Refresh();
+            }
+            for (std::size_t index = 0; index < node.ChildCount(); ++index) {
+                self(self, node.ChildAt(index));
+            }
+        };
+        refresh(refresh, top.GetNode());
+        return top;
     } catch (...) {
         // A half-built tree is no use to anyone: take it away again.
         if (parent.ChildCount() > before) {

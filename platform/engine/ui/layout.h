@@ -3,13 +3,15 @@
 // tests and scripts find it by name; the code of a screen only binds actions to what the layout made.
 //
 // A widget is an object with "name" and "type" (layer, image, press-area, text, button,
-// toggle, progress, input)
+// toggle, progress, input, tabs, scroll)
 // and any of: "anchor" (see ParseAnchor), "offset" [x, y], "size" [w, h], "stretch" (true, or margins
 // [left, top, right, bottom]), "active", "enabled", "defaultFocus", "blocksPointer", "color" and
 // "textColor" ("#rrggbb" or "#rrggbbaa"), "border" {"color", "width"}, "sprite" and "slice"
 // [left, top, right, bottom], "text", "font", "fontSize", "align" (left, center, right), "valign"
 // (top, middle, bottom), "outline", "modal" (layers), "on", "onSprite", "offSprite" (toggles),
-// "value" (bars), "placeholder", "maxLength" (fields), and "children", drawn in order over it.
+// "value" (bars), "placeholder", "maxLength" (fields), "contentHeight" (scroll: its children go in
+// its column), "page" (each button of a tabs widget: the page it shows), and "children", drawn in
+// order over it.
 // Buttons and toggles wear the atlas's "UI/Button" face unless they name a sprite of their own.
 #pragma once
 

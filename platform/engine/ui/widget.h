@@ -70,6 +70,8 @@ class Widget : public Behaviour {
     /// presses itself (a dialog's panel, a blocking layer). Interactive widgets always do.
     bool BlocksPointer() const { return _blocksPointer || IsInteractive(); }
     void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
+    /// Whether presses outside this widget's rectangle miss its children too (a scrolled list).
+    virtual bool ClipsChildren() const { return false; }
     /// A widget that takes the focus first when its screen or dialog opens.
     bool IsDefaultFocus() const { return _defaultFocus; }
     void SetDefaultFocus(bool preferred) { _defaultFocus = preferred; }
