@@ -198,38 +198,41 @@ std::optional<std::string> ScriptRunner::WaitDialog(const std::string& name) {
     return "no open dialog " + Quoted(name) + " on " + Quoted(CurrentSceneName()) + " after 30 s";
 }
 
+std::pair<engine::Canvas*, engine::Widget*> ScriptRunner::FindWidget(const std::string& path) const {
+    if (engine::Scene* scene = _app.Scenes().Current()) {
+        for (engine::Canvas* canvas : scene->FindAll<engine::Canvas>()) {
+            if (engine::Widget* widget = canvas->FindWidget(path)) {
+                return {canvas, widget};
+            }
+        }
+    }
+    return {nullptr, nullptr};
+}
+
 std::optional<std::string> ScriptRunner::Press(const std::string& path) {
-    engine::Scene* scene = _app.Scenes().Current();
-    if (scene == nullptr) {
-        return "no scene is loaded";
+    auto [canvas, widget] = FindWidget(path);
+    if (widget == nullptr) {
+        return "no widget " + Quoted(path) + " on " + Quoted(CurrentSceneName());
     }
-    for (engine::Canvas* canvas : scene->FindAll<engine::Canvas>()) {
-        engine::Widget* widget = canvas->FindWidget(path);
-        if (widget == nullptr) {
-            continue;
-        }
-        if (!widget->IsShown()) {
-            return Quoted(path) + " is hidden";
-        }
-        if (!widget->IsEnabled()) {
-            return Quoted(path) + " is disabled";
-        }
-        const engine::Vec2 at = widget->ScreenCenter();
-        engine::Widget* hit = canvas->HitTest(at);
-        if (hit != widget) {
-            return Quoted(path) + " is covered by " +
-                   (hit != nullptr ? Quoted(hit->GetNode().Name())
-                                   : std::string("nothing that takes presses")) +
-                   " at its centre";
-        }
-        _app.Input().InjectPointerMove(at);
-        _app.Input().InjectPointerDown(at);
-        _app.RunFrames(1);
-        _app.Input().InjectPointerUp(at);
-        _app.RunFrames(1);
-        return std::nullopt;
+    if (!widget->IsShown()) {
+        return Quoted(path) + " is hidden";
     }
-    return "no widget " + Quoted(path) + " on " + Quoted(CurrentSceneName());
+    if (!widget->IsEnabled()) {
+        return Quoted(path) + " is disabled";
+    }
+    const engine::Vec2 at = widget->ScreenCenter();
+    engine::Widget* hit = canvas->HitTest(at);
+    if (hit != widget) {
+        return Quoted(path) + " is covered by " +
+               (hit != nullptr ? Quoted(hit->GetNode().Name()) : std::string("nothing that takes presses")) +
+               " at its centre";
+    }
+    _app.Input().InjectPointerMove(at);
+    _app.Input().InjectPointerDown(at);
+    _app.RunFrames(1);
+    _app.Input().InjectPointerUp(at);
+    _app.RunFrames(1);
+    return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::Key(const std::string& name) {
@@ -277,19 +280,15 @@ std::optional<std::string> ScriptRunner::ExpectPref(const std::string& argument)
 
 std::optional<std::string> ScriptRunner::ExpectText(const std::string& argument) {
     auto [path, expected] = SplitFirst(argument);
-    engine::Scene* scene = _app.Scenes().Current();
-    if (scene != nullptr) {
-        for (engine::Canvas* canvas : scene->FindAll<engine::Canvas>()) {
-            if (engine::Widget* widget = canvas->FindWidget(path)) {
-                const std::string shown = WidgetText(*widget);
-                if (shown != expected) {
-                    return "it shows " + Quoted(shown);
-                }
-                return std::nullopt;
-            }
-        }
+    const engine::Widget* widget = FindWidget(path).second;
+    if (widget == nullptr) {
+        return "no widget " + Quoted(path) + " on " + Quoted(CurrentSceneName());
     }
-    return "no widget " + Quoted(path) + " on " + Quoted(CurrentSceneName());
+    const std::string shown = WidgetText(*widget);
+    if (shown != expected) {
+        return "it shows " + Quoted(shown);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {

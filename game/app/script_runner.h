@@ -25,9 +25,15 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/app/app.h"
+
+namespace engine {
+class Canvas;
+class Widget;
+}  // namespace engine
 
 namespace game {
 
@@ -69,6 +75,8 @@ class ScriptRunner {
     std::optional<std::string> Screenshot(const std::string& file);
     std::optional<std::string> AdsNext(const std::string& argument);
     std::string CurrentSceneName() const;
+    /// The widget at `path` on the current scene's canvases, and its canvas; nulls when none has it.
+    std::pair<engine::Canvas*, engine::Widget*> FindWidget(const std::string& path) const;
 
     engine::App& _app;
     std::filesystem::path _file;

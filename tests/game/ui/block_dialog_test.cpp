@@ -7,20 +7,15 @@
 #include "game/ui/dialog_fade_background.h"
 #include "game/ui/quit_dialog.h"
 #include "platform/engine/assets/assets.h"
-#include "platform/engine/input/input_state.h"
-#include "platform/engine/render/draw_queue.h"
-#include "platform/engine/scene/scene.h"
-#include "platform/engine/tween/tween_runner.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/layout.h"
+#include "tests/game/ui/ui_screen_fixture.h"
 
 namespace game {
 namespace {
 
-class ShippedLayoutTest : public ::testing::Test {
+class ShippedLayoutTest : public UiScreenTest {
   protected:
-    static constexpr float Frame = 1.0f / 60.0f;
-
     void SetUp() override {
         engine::Assets::SetRoot(std::filesystem::path(BOOMGRID_SOURCE_DIR) / "assets");
         auto& button = canvas.GetNode().CreateChild("Play").AddBehaviour<engine::Button>();
@@ -31,28 +26,6 @@ class ShippedLayoutTest : public ::testing::Test {
         engine::Layout::ClearCache();
         engine::Assets::SetRoot({});
     }
-    void RunFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            input.BeginFrame();
-            scene.Update(Frame);
-            tweens.Advance(Frame);
-            queue.Clear();
-            scene.Draw(queue);
-        }
-    }
-    void Tap(engine::Vec2 at) {
-        input.InjectPointerDown(at);
-        RunFrames(1);
-        input.InjectPointerUp(at);
-        RunFrames(1);
-    }
-
-    engine::InputState input;
-    engine::TweenRunner tweens;
-    engine::Scene scene{"ShippedLayoutTest"};
-    engine::Canvas& canvas = scene.CreateNode("Canvas").AddBehaviour<engine::Canvas>(
-        engine::UiContext{.input = &input, .tweens = &tweens});
-    engine::DrawQueue queue;
     int presses = 0;
 };
 

@@ -8,12 +8,9 @@
 
 #include <optional>
 
-#include "platform/engine/input/input_state.h"
-#include "platform/engine/render/draw_queue.h"
-#include "platform/engine/scene/scene.h"
-#include "platform/engine/tween/tween_runner.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/layout.h"
+#include "tests/game/ui/ui_screen_fixture.h"
 
 namespace game {
 namespace {
@@ -27,14 +24,8 @@ class TwoButtonDialog : public Dialog {
     }
 };
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public UiScreenTest {
   protected:
-    static constexpr float Frame = 1.0f / 60.0f;
-
-    DialogTest()
-        : canvas(scene.CreateNode("Canvas").AddBehaviour<engine::Canvas>(
-              engine::UiContext{.input = &input, .tweens = &tweens})) {}
-
     TwoButtonDialog& Open() {
         const auto layout = nlohmann::json::parse(R"({
             "name": "TwoButtonDialog", "type": "layer", "modal": true, "children": [
@@ -46,15 +37,6 @@ class DialogTest : public ::testing::Test {
         dialog.SetDidHideCallback([this](std::int32_t value) { result = value; });
         return dialog;
     }
-    void RunFrames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            input.BeginFrame();
-            scene.Update(Frame);
-            tweens.Advance(Frame);
-            queue.Clear();
-            scene.Draw(queue);
-        }
-    }
     void Press(const char* name) {
         auto* button = dynamic_cast<engine::Button*>(canvas.FindWidget(name));
         ASSERT_NE(button, nullptr) << name;
@@ -62,11 +44,6 @@ class DialogTest : public ::testing::Test {
     }
     bool IsOpen() const { return canvas.GetNode().FindDescendant("TwoButtonDialog") != nullptr; }
 
-    engine::InputState input;
-    engine::TweenRunner tweens;
-    engine::Scene scene{"DialogTest"};
-    engine::Canvas& canvas;
-    engine::DrawQueue queue;
     std::optional<std::int32_t> result;
 };
 
