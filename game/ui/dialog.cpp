@@ -70,11 +70,13 @@ void Dialog::Hide(std::int32_t result) {
     }
     _active = false;
     Animate(0.0f, false, [this, result] {
-        // Destroying the node may free this dialog: take what the callback needs first.
+        // Destroying the node frees this dialog and stops the tween running this very function:
+        // take what the callback needs onto the stack first.
         DidHideCallback callback = std::move(_didHide);
+        const std::int32_t value = result;
         GetNode().Destroy();
         if (callback) {
-            callback(result);
+            callback(value);
         }
     });
 }
