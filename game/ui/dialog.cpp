@@ -5,6 +5,7 @@
 
 #include "framework/core/audio_manager.h"
 #include "framework/core/service_locator.h"
+#include "game/ui/dialog_events.h"
 #include "game/ui/dialog_fade_background.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/tween/target_tweens.h"
@@ -35,6 +36,9 @@ Dialog::Dialog(engine::Node& node, engine::Canvas& canvas, std::string screenNam
         if (auto* background = fade->GetBehaviour<engine::PressArea>()) {
             _fadeBackground = &fade->AddBehaviour<DialogFadeBackground>(*background);
         }
+    }
+    if (const auto& shown = DialogEvents::Current().screenShown) {
+        shown(_screenName);
     }
     engine::Node* panel = node.FindDescendant("Panel");
     _panel = panel != nullptr ? panel->GetBehaviour<engine::Widget>() : nullptr;
@@ -81,14 +85,29 @@ void Dialog::Hide(std::int32_t result) {
     });
 }
 
-void Dialog::Bind(std::string_view name, std::function<void()> action) {
-    Find<engine::Button>(name).SetOnClick([this, action = std::move(action)] {
-        if (!_active) {
-            return;
-        }
-        PlaySound(Audio::Click);
-        action();
-    });
+void Dialog::Bind(std::string_view widget, std::string_view click, std::string_view handler,
+                  std::function<void()> action) {
+    Find<engine::Button>(widget).SetOnClick(
+        [this, click = std::string(click), handler = std::string(handler), action = std::move(action)] {
+            if (!_active) {
+                return;
+            }
+            const DialogEvents& events = DialogEvents::Current();
+            if (events.handled) {
+                events.handled(handler);
+            }
+            if (events.clicked) {
+                events.clicked(click);
+            }
+            PlaySound(Audio::Click);
+            action();
+        });
+}
+
+void Dialog::OnDestroy() {
+    if (const auto& gone = DialogEvents::Current().screenGone) {
+        gone(_screenName);
+    }
 }
 
 void Dialog::SetBackAction(std::function<void()> action) {

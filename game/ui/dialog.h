@@ -2,6 +2,7 @@
 // canvas as a modal layer; this behaviour sits on the layout's top node. When made it grows its
 // "Panel" from 1 % to full size over 0.25 s with a back-out ease, and only then becomes active. Its
 // buttons do nothing while it is not active; otherwise each plays the click sound and does its action.
+// The dialog reports its screen name when made and when destroyed, and each click (DialogEvents).
 // Hide(result) shrinks the panel to nothing over 0.25 s with a back-in ease (a second Hide, or one
 // during the opening, is ignored), then destroys the dialog and only then hands the result to the
 // did-hide callback. Escape or the pad's B runs the dialog's back action, like its close button.
@@ -67,9 +68,13 @@ class Dialog : public engine::Behaviour {
         return *widget;
     }
 
+    void OnDestroy() override;
+
   protected:
-    /// Makes the button `name` run `action` by the dialog's button rule.
-    void Bind(std::string_view name, std::function<void()> action);
+    /// Makes the button widget `widget` run `action` by the dialog's button rule, reporting the click
+    /// as `click` and the handler as `handler` (see DialogEvents).
+    void Bind(std::string_view widget, std::string_view click, std::string_view handler,
+              std::function<void()> action);
     /// What Escape or B does; unset, they do nothing on this dialog.
     void SetBackAction(std::function<void()> action);
     /// Plays a sound of the game's audio table through the audio service, when there is one.

@@ -15,15 +15,16 @@ SettingsDialog::SettingsDialog(engine::Node& node, engine::Canvas& canvas, bool 
         _soundEnabled = AudioService()->IsSoundEnabled();
     }
     ShowAudioState();
-    Bind("Close", [this] { OnCloseButtonPressed(); });
-    Bind("Music", [this] { OnMusicButtonPressed(); });
-    Bind("Sound", [this] { OnSoundButtonPressed(); });
-    Bind("Notification", [this] { OnNotificationButtonPressed(); });
-    Bind("Language", [this] { OnLanguageButtonPressed(); });
-    Bind("Policy", [this] { OnPolicyButtonPressed(); });
-    Bind("Facebook", [this] { OnFacebookButtonPressed(); });
-    Bind("Twitter", [this] { OnTwitterButtonPressed(); });
-    Bind("TikTok", [this] { OnTikTokButtonPressed(); });
+    Bind("Close", "close", "OnCloseButtonPressed", [this] { OnCloseButtonPressed(); });
+    Bind("Music", "music", "OnMusicButtonPressed", [this] { OnMusicButtonPressed(); });
+    Bind("Sound", "sound", "OnSoundButtonPressed", [this] { OnSoundButtonPressed(); });
+    Bind("Notification", "notification", "OnNotificationButtonPressed",
+         [this] { OnNotificationButtonPressed(); });
+    Bind("Language", "language", "OnLanguageButtonPressed", [this] { OnLanguageButtonPressed(); });
+    Bind("Policy", "policy", "OnPolicyButtonPressed", [this] { OnPolicyButtonPressed(); });
+    Bind("Facebook", "facebook", "OnFacebookButtonPressed", [this] { OnFacebookButtonPressed(); });
+    Bind("Twitter", "twitter", "OnTwitterButtonPressed", [this] { OnTwitterButtonPressed(); });
+    Bind("TikTok", "tiktok", "OnTikTokButtonPressed", [this] { OnTikTokButtonPressed(); });
     SetBackAction([this] { OnCloseButtonPressed(); });
 }
 

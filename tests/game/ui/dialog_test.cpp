@@ -2,11 +2,15 @@
 // result only after it has shrunk away.
 #include "game/ui/dialog.h"
 
+#include "game/ui/dialog_events.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/layout.h"
@@ -18,8 +22,8 @@ namespace {
 class TwoButtonDialog : public Dialog {
   public:
     TwoButtonDialog(engine::Node& node, engine::Canvas& canvas) : Dialog(node, canvas, "two_button_dialog") {
-        Bind("First", [this] { Hide(1); });
-        Bind("Second", [this] { Hide(2); });
+        Bind("First", "first", "OnFirstButtonPressed", [this] { Hide(1); });
+        Bind("Second", "second", "OnSecondButtonPressed", [this] { Hide(2); });
         SetBackAction([this] { Hide(0); });
     }
 };
@@ -88,6 +92,24 @@ TEST_F(DialogTest, EscapeRunsTheBackActionOnceItIsOpen) {
     input.InjectKeyUp(SDL_SCANCODE_ESCAPE);
     RunFrames(20);
     EXPECT_EQ(result, 0);
+}
+
+TEST_F(DialogTest, ReportsItsScreenAndEachClickThatCountsButNotIgnoredPresses) {
+    std::vector<std::string> reported;
+    DialogEvents& events = DialogEvents::Current();
+    events.screenShown = [&](std::string_view screen) { reported.push_back("shown " + std::string(screen)); };
+    events.screenGone = [&](std::string_view screen) { reported.push_back("gone " + std::string(screen)); };
+    events.clicked = [&](std::string_view button) { reported.push_back("click " + std::string(button)); };
+    events.handled = [&](std::string_view handler) { reported.push_back(std::string(handler)); };
+    Open();
+    Press("First");  // while opening: ignored, so not reported
+    RunFrames(16);
+    Press("Second");
+    Press("First");  // closing already: ignored
+    RunFrames(16);
+    events = DialogEvents{};
+    EXPECT_EQ(reported, (std::vector<std::string>{"shown two_button_dialog", "OnSecondButtonPressed",
+                                                  "click second", "gone two_button_dialog"}));
 }
 
 }  // namespace
