@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/app/demo_dialogs.h"
 #include "game/app/demo_toolkit.h"
 
 namespace game {
@@ -101,7 +102,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     scriptOption->excludes(levelOption)->excludes(levelConfigOption);
     auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")
                            ->type_name("NAME")
-                           ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName)}));
+                           ->check(CLI::IsMember(
+                               {std::string(ToolkitDemo::DemoName), std::string(DialogGallery::DemoName)}));
     auto* checkMapOption = cli.add_option("--check-map", checkMap, "Check a Tiled map for level authors")
                                ->type_name("FILE")
                                ->check(InputFile());

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/app/command_line.h"
+#include "game/app/demo_dialogs.h"
 #include "game/app/demo_toolkit.h"
 #include "game/app/level_runner.h"
 #include "game/app/run_report.h"
@@ -94,6 +95,10 @@ int RunGame(const game::CommandLineOptions& options) {
         // --demo toolkit: the engine toolkit's demo scene instead of the game's start-up.
         game::ToolkitDemo::Register(app);
         app.Scenes().LoadScene(game::ToolkitDemo::SceneName).Result();
+    } else if (options.demo == game::DialogGallery::DemoName) {
+        // --demo dialogs: every shared dialog a button away.
+        game::DialogGallery::Register(app);
+        app.Scenes().LoadScene(game::DialogGallery::SceneName).Result();
     } else {
         game::SplashScene::RegisterScenes(app);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();

@@ -77,6 +77,7 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--data-dir", "/etc/hostname"}, "/etc/hostname"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--demo", "widgets"}, "widgets"},
+        {{"--demo", "dialog"}, "dialog"},
         {{"--script", "/no/such/menu.script"}, "/no/such/menu.script"},
         {{"--script", "/etc/hostname", "--level", "3"}, "--level"},
         {{"--headless", "extra"}, "extra"},

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/ui/dialog_fade_background.h"
 #include "game/ui/quit_dialog.h"
+#include "game/ui/reward_info_dialog.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/layout.h"
@@ -55,6 +58,28 @@ TEST_F(ShippedLayoutTest, APressBesideTheDialogReachesOnlyItsBackground) {
     // Keys never land on the background: the focus stays on the dialog's buttons.
     ASSERT_NE(canvas.Focused(), nullptr);
     EXPECT_EQ(canvas.Focused()->GetNode().Name(), "No");
+}
+
+TEST_F(ShippedLayoutTest, TheRewardInfoDialogShowsItsTypeAndClosesItselfAfterOneAndAHalfSeconds) {
+    RewardInfoDialog& dialog = RewardInfoDialog::Show(canvas);
+    dialog.SetType(RewardInfoDialog::DialogType::RewardReviveByCoin);
+    std::optional<std::int32_t> result;
+    dialog.SetDidHideCallback([&](std::int32_t value) { result = value; });
+    const auto shown = [&](const char* name) {
+        return canvas.GetNode().FindDescendant(name)->IsActiveInWorld();
+    };
+    RunFrames(16);
+    EXPECT_TRUE(shown("ReviveByCoinContent"));
+    EXPECT_FALSE(shown("CoinContent"));
+    EXPECT_FALSE(shown("ReviveByAdsContent"));
+    RunFrames(72);  // 88 frames of 1/60 s: still up
+    EXPECT_TRUE(dialog.IsActive());
+    RunFrames(3);  // past 1.5 s: it starts to close by itself
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_FALSE(result.has_value());
+    RunFrames(16);  // and is gone 0.25 s later, reporting Close
+    EXPECT_EQ(result, static_cast<std::int32_t>(RewardInfoDialog::Result::Close));
+    EXPECT_EQ(presses, 0);
 }
 
 }  // namespace
