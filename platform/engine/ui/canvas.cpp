@@ -350,6 +350,10 @@ void Canvas::RouteKeys(InputState& input) {
 }
 
 void Canvas::Update(float /*dt*/) {
+    if (!_drawnSinceUpdate) {
+        PaintKeeper::ReleaseRetired();
+    }
+    _drawnSinceUpdate = false;
     if (_pressed != nullptr && !CanPress(*_pressed)) {
         _pressed->SetPointerHeld(false);
         _pressed = nullptr;
@@ -367,6 +371,7 @@ void Canvas::Update(float /*dt*/) {
 void Canvas::Draw(DrawQueue& queue) {
     // Last frame's queue is gone by now, so what its items pointed to may go too.
     PaintKeeper::ReleaseRetired();
+    _drawnSinceUpdate = true;
     if (_focused == nullptr || !CanFocus(*_focused)) {
         return;
     }

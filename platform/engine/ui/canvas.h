@@ -102,6 +102,9 @@ class Canvas : public Behaviour {
     Widget* _pressed = nullptr;
     Widget* _hovered = nullptr;
     std::function<void()> _backAction;
+    /// Whether this canvas drew since its last update: when it did not, nothing is being drawn (a
+    /// headless run that paints no frames) and no queued item can still point at retired paints.
+    bool _drawnSinceUpdate = true;
     /// The stick's direction last frame, so that holding it moves the focus once.
     int _stickDirection = -1;
 };

@@ -24,4 +24,8 @@ void PaintKeeper::ReleaseRetired() {
     Retired().clear();
 }
 
+std::size_t PaintKeeper::RetiredCount() {
+    return Retired().size();
+}
+
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/engine/async/task.h"
 #include "platform/engine/tween/target_tweens.h"
 #include "platform/engine/tween/tween_runner.h"
+#include "platform/engine/ui/label.h"
+#include "platform/engine/ui/paint_keeper.h"
 #include "platform/engine/view/node_tween_target.h"
 #include "tests/platform/engine/ui/ui_fixture.h"
 
@@ -72,6 +74,23 @@ TEST_F(LifetimeTest, ATweenOnADestroyedPanelStopsWithItAndNeverRunsItsCallback) 
     }
     EXPECT_FALSE(completed);
     EXPECT_EQ(tweens.Count(), 0u);
+}
+
+TEST_F(LifetimeTest, WhatDestroyedWidgetsDrewWithIsFreedWhetherFramesAreDrawnOrNot) {
+    for (const bool drawing : {true, false}) {
+        for (int round = 0; round < 50; ++round) {
+            CanvasNode().CreateChild("Toast").AddBehaviour<Label>("+1");
+            RunFrame();
+            CanvasNode().FindChild("Toast")->Destroy();
+            input.BeginFrame();
+            scene.Update(Frame);
+            if (drawing) {
+                queue.Clear();
+                scene.Draw(queue);
+            }
+        }
+        EXPECT_LE(PaintKeeper::RetiredCount(), 1u) << (drawing ? "drawn" : "not drawn");
+    }
 }
 
 }  // namespace
