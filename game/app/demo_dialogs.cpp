@@ -55,7 +55,8 @@ void DialogGallery::Register(engine::App& app) {
             {"ReviveByAds", RewardInfoDialog::DialogType::RewardReviveByWatchAds},
             {"ReviveByCoin", RewardInfoDialog::DialogType::RewardReviveByCoin},
         };
-        for (const auto& [name, type] : rewards) {
+        for (const auto& [name, dialogType] : rewards) {
+            const RewardInfoDialog::DialogType type = dialogType;
             bind(name, [&canvas, type] { RewardInfoDialog::Show(canvas).SetType(type); });
         }
         bind("Block", [&canvas] { brenvik::Utils::NoAwait([&canvas] { return BlockAWhile(canvas); }); });
