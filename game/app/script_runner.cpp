@@ -159,6 +159,9 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptLine& line) {
     if (command == "screenshot") {
         return Screenshot(argument);
     }
+    if (command == "screen-size") {
+        return ScreenSize(argument);
+    }
     return "unknown command " + Quoted(command);
 }
 
@@ -300,6 +303,26 @@ std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
         _app.RunFrames(1);
     }
     _app.SaveScreenshot(file);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ScreenSize(const std::string& argument) {
+    auto [widthText, heightText] = SplitFirst(argument);
+    int width = 0;
+    int height = 0;
+    const auto number = [](const std::string& text, int& value) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc{} && end == text.data() + text.size() && value >= 1 && value <= 1280;
+    };
+    if (!number(widthText, width) || !number(heightText, height) || height > 720) {
+        return "expected a width from 1 to 1280 and a height from 1 to 720";
+    }
+    if (engine::Scene* scene = _app.Scenes().Current()) {
+        for (engine::Canvas* canvas : scene->FindAll<engine::Canvas>()) {
+            canvas->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        }
+    }
+    _app.RunFrames(1);
     return std::nullopt;
 }
 

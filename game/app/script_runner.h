@@ -14,6 +14,8 @@
 //   expect-pref KEY TEXT     the saved text under KEY is exactly TEXT
 //   expect-text WIDGET TEXT  the widget's text (a label, a button's caption, a field's value) is TEXT
 //   screenshot FILE          write the frame shown now as a PNG
+//   screen-size W H          lay the current screen's UI out for a W×H screen in the top-left corner
+//                            of the frame (at most 1280×720), to look at other window shapes
 //
 // The first line that fails stops the run; its number, its text and what was seen instead are
 // reported, and the program exits with 1.
@@ -74,6 +76,7 @@ class ScriptRunner {
     std::optional<std::string> ExpectText(const std::string& argument);
     std::optional<std::string> Screenshot(const std::string& file);
     std::optional<std::string> AdsNext(const std::string& argument);
+    std::optional<std::string> ScreenSize(const std::string& argument);
     std::string CurrentSceneName() const;
     /// The widget at `path` on the current scene's canvases, and its canvas; nulls when none has it.
     std::pair<engine::Canvas*, engine::Widget*> FindWidget(const std::string& path) const;

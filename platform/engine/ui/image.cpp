@@ -1,6 +1,7 @@
 #include "platform/engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/log/platform_log.h"
@@ -34,10 +35,11 @@ struct Image::Paint {
                            source.x + source.w};
         const int sy[4] = {source.y, source.y + slice.top, source.y + source.h - slice.bottom,
                            source.y + source.h};
-        const float dx[4] = {dest.x, dest.x + slice.left * k, dest.x + dest.w - slice.right * k,
-                             dest.x + dest.w};
-        const float dy[4] = {dest.y, dest.y + slice.top * k, dest.y + dest.h - slice.bottom * k,
-                             dest.y + dest.h};
+        // Whole pixels, so neighbouring pieces meet exactly instead of leaving hairline gaps.
+        const float dx[4] = {std::round(dest.x), std::round(dest.x + slice.left * k),
+                             std::round(dest.x + dest.w - slice.right * k), std::round(dest.x + dest.w)};
+        const float dy[4] = {std::round(dest.y), std::round(dest.y + slice.top * k),
+                             std::round(dest.y + dest.h - slice.bottom * k), std::round(dest.y + dest.h)};
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};

@@ -87,6 +87,8 @@ TEST_F(ScriptRunnerTest, TheFirstFailingLineIsNamedWithWhatWasSeen) {
         {"key NoSuchKey\n", ":1: key NoSuchKey: unknown key \"NoSuchKey\"\n"},
         {"wait soon\n", ":1: wait soon: expected a number of seconds from 0 to 3600\n"},
         {"jump\n", ":1: jump: unknown command \"jump\"\n"},
+        {"screen-size 4000 720\n",
+         ":1: screen-size 4000 720: expected a width from 1 to 1280 and a height from 1 to 720\n"},
         {"ads next maybe\n", ":1: ads next maybe: expected: ads next completed|canceled|no-ad|no-internet\n"},
     };
     for (const Case& c : cases) {
