@@ -118,51 +118,41 @@ int ScriptRunner::Run(std::ostream& errors) {
 }
 
 std::optional<std::string> ScriptRunner::Execute(const ScriptLine& line) {
-    const std::string& command = line.command;
-    const std::string& argument = line.argument;
-    if (command == "wait-scene") {
-        return WaitScene(argument);
-    }
-    if (command == "wait-dialog") {
-        return WaitDialog(argument);
-    }
-    if (command == "press") {
-        return Press(argument);
-    }
-    if (command == "key") {
-        return Key(argument);
-    }
-    if (command == "type") {
-        _app.Input().InjectText(argument);
-        _app.RunFrames(1);
-        return std::nullopt;
-    }
-    if (command == "autoplay") {
-        if (argument != "on" && argument != "off") {
-            return "expected on or off";
+    using Step = std::optional<std::string> (ScriptRunner::*)(const std::string&);
+    static constexpr std::pair<std::string_view, Step> Commands[] = {
+        {"wait-scene", &ScriptRunner::WaitScene},
+        {"wait-dialog", &ScriptRunner::WaitDialog},
+        {"press", &ScriptRunner::Press},
+        {"key", &ScriptRunner::Key},
+        {"type", &ScriptRunner::Type},
+        {"autoplay", &ScriptRunner::Autoplay},
+        {"ads", &ScriptRunner::AdsNext},
+        {"wait", &ScriptRunner::Wait},
+        {"expect-pref", &ScriptRunner::ExpectPref},
+        {"expect-text", &ScriptRunner::ExpectText},
+        {"screenshot", &ScriptRunner::Screenshot},
+        {"screen-size", &ScriptRunner::ScreenSize},
+    };
+    for (const auto& [name, step] : Commands) {
+        if (name == line.command) {
+            return (this->*step)(line.argument);
         }
-        _autoplay = argument == "on";
-        return std::nullopt;
     }
-    if (command == "ads") {
-        return AdsNext(argument);
+    return "unknown command " + Quoted(line.command);
+}
+
+std::optional<std::string> ScriptRunner::Type(const std::string& text) {
+    _app.Input().InjectText(text);
+    _app.RunFrames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Autoplay(const std::string& setting) {
+    if (setting != "on" && setting != "off") {
+        return "expected on or off";
     }
-    if (command == "wait") {
-        return Wait(argument);
-    }
-    if (command == "expect-pref") {
-        return ExpectPref(argument);
-    }
-    if (command == "expect-text") {
-        return ExpectText(argument);
-    }
-    if (command == "screenshot") {
-        return Screenshot(argument);
-    }
-    if (command == "screen-size") {
-        return ScreenSize(argument);
-    }
-    return "unknown command " + Quoted(command);
+    _autoplay = setting == "on";
+    return std::nullopt;
 }
 
 std::string ScriptRunner::CurrentSceneName() const {

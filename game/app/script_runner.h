@@ -71,6 +71,8 @@ class ScriptRunner {
     std::optional<std::string> WaitDialog(const std::string& name);
     std::optional<std::string> Press(const std::string& path);
     std::optional<std::string> Key(const std::string& name);
+    std::optional<std::string> Type(const std::string& text);
+    std::optional<std::string> Autoplay(const std::string& setting);
     std::optional<std::string> Wait(const std::string& seconds);
     std::optional<std::string> ExpectPref(const std::string& argument);
     std::optional<std::string> ExpectText(const std::string& argument);
