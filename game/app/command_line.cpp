@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/app/demo_dialogs.h"
 #include "game/app/demo_platform.h"
 #include "game/app/demo_toolkit.h"
 
@@ -62,6 +63,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string report;
     std::string screenshot;
     std::string demo;
+    std::string script;
     std::string checkMap;
     std::string checkLevel;
     std::string hostProfile;
@@ -96,10 +98,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_option("--log-level", options.logLevel, "Least severe log entries written (default info)")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
-    auto* demoOption =
-        cli.add_option("--demo", demo, "Open a developer demo scene")
-            ->type_name("NAME")
-            ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName), std::string(PlatformDemo::DemoName)}));
+    auto* scriptOption =
+        cli.add_option("--script", script, "Drive the screens from a script of player actions")
+            ->type_name("FILE")
+            ->check(InputFile());
+    scriptOption->excludes(levelOption)->excludes(levelConfigOption);
+    auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")
+                           ->type_name("NAME")
+                           ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName),
+                                                  std::string(PlatformDemo::DemoName),
+                                                  std::string(DialogGallery::DemoName)}));
     auto* hostProfileOption =
         cli.add_option("--host-profile", hostProfile, "Behaviour profile of the simulated native host (JSON)")
             ->type_name("FILE")
@@ -153,6 +161,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (*screenshotOption) {
         options.screenshot = screenshot;
+    }
+    if (*scriptOption) {
+        options.script = script;
     }
     if (*demoOption) {
         options.demo = demo;

@@ -33,6 +33,8 @@ struct CommandLineOptions {
     double atSeconds = 0.0;
     /// One of "error", "warning", "info", "debug".
     std::string logLevel = "info";
+    /// A script of player actions and checks to run (see ScriptRunner).
+    std::optional<std::filesystem::path> script;
     /// A developer demo scene to open.
     std::optional<std::string> demo;
     /// The simulated native host's behaviour profile; empty for the shipped one.

@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "game/app/command_line.h"
+#include "game/app/demo_dialogs.h"
 #include "game/app/demo_platform.h"
 #include "game/app/demo_toolkit.h"
 #include "game/app/level_runner.h"
 #include "game/app/native_host_setup.h"
 #include "game/app/run_report.h"
+#include "game/app/script_runner.h"
 #include "game/app/splash_scene.h"
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
@@ -78,7 +80,8 @@ int RunGame(const game::CommandLineOptions& options) {
         engine::SeedSharedRandom(*options.seed);
     }
     engine::App app(
-        engine::AppOptions{.headless = options.headless, .drawWhenHeadless = options.screenshot.has_value()});
+        engine::AppOptions{.headless = options.headless,
+                           .drawWhenHeadless = options.screenshot.has_value() || options.script.has_value()});
 
     // Start-up proper: saved data in the data folder, then the splash screen, which starts the
     // framework and every service and then fades over to the menu.
@@ -100,9 +103,23 @@ int RunGame(const game::CommandLineOptions& options) {
         // --demo toolkit: the engine toolkit's demo scene instead of the game's start-up.
         game::ToolkitDemo::Register(app);
         app.Scenes().LoadScene(game::ToolkitDemo::SceneName).Result();
+    } else if (options.demo == game::DialogGallery::DemoName) {
+        // --demo dialogs: every shared dialog a button away.
+        game::DialogGallery::Register(app);
+        app.Scenes().LoadScene(game::DialogGallery::SceneName).Result();
     } else {
         game::SplashScene::RegisterScenes(app);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
+    }
+
+    if (options.script) {
+        // --script FILE: the script drives the frames; its first failing line ends the run.
+        game::ScriptRunner runner(app, *options.script);
+        const int scriptExit = runner.Run(std::cerr);
+        if (options.report) {
+            WriteReport(*options.report, options, app);
+        }
+        return scriptExit;
     }
 
     const auto reached = [&](double seconds) {

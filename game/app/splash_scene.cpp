@@ -33,7 +33,8 @@ void SplashScene::RegisterScenes(engine::App& app) {
     app.Scenes().Register(std::string(SceneName), [&app](engine::Scene& scene) {
         scene.CreateNode("SplashScene").AddBehaviour<SplashScene>(app);
     });
-    app.Scenes().Register(std::string(MenuScene::SceneName), MenuScene::Build);
+    app.Scenes().Register(std::string(MenuScene::SceneName),
+                          [&app](engine::Scene& scene) { MenuScene::Build(scene, app); });
 }
 
 SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}

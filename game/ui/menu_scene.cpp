@@ -1,17 +1,68 @@
 #include "game/ui/menu_scene.h"
 
-#include <cmath>
-
+#include "game/ui/quit_dialog.h"
+#include "game/ui/settings_dialog.h"
 #include "game/ui/title_art.h"
+#include "game/ui/ui_resources.h"
+#include "platform/engine/log/platform_log.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/label.h"
+#include "platform/engine/ui/layout.h"
 
 namespace game {
 
-void MenuScene::Build(engine::Scene& scene) {
-    scene.CreateNode("MenuScene").AddBehaviour<MenuScene>();
+void MenuScene::Build(engine::Scene& scene, engine::App& app) {
+    engine::Node& root = scene.CreateNode("MenuScene");
+    // The backdrop and title draw under the canvas, which is a child and so draws after them.
+    auto& canvas =
+        root.CreateChild("Canvas").AddBehaviour<engine::Canvas>(UiResources::Install(app).Context());
+    engine::Layout::Instantiate(Layout, canvas.GetNode());
+    root.AddBehaviour<MenuScene>(app, canvas);
+}
+
+MenuScene::MenuScene(engine::Node& node, engine::App& app, engine::Canvas& canvas)
+    : Behaviour(node), _app(app), _canvas(canvas) {
+    SetReceivesUpdates(false);
+    auto* play = dynamic_cast<engine::Button*>(canvas.FindWidget("PlayButton"));
+    auto* status = dynamic_cast<engine::Label*>(canvas.FindWidget("Status"));
+    if (play != nullptr) {
+        play->SetOnClick([status] {
+            engine::PlatformLog::Info("Menu: play pressed; the level screen is not in this build yet");
+            if (status != nullptr) {
+                status->SetText("The levels open here in a coming build.");
+            }
+        });
+    }
+    if (auto* settings = dynamic_cast<engine::Button*>(canvas.FindWidget("SettingsButton"))) {
+        settings->SetOnClick([this] { OpenSettings(); });
+    }
+    if (auto* quit = dynamic_cast<engine::Button*>(canvas.FindWidget("QuitButton"))) {
+        quit->SetOnClick([this] { AskToQuit(); });
+    }
+    canvas.SetBackAction([this] { AskToQuit(); });
+}
+
+void MenuScene::AskToQuit() {
+    if (_canvas.TopModal() != nullptr) {
+        return;
+    }
+    QuitDialog& dialog = QuitDialog::Show(_canvas);
+    engine::App& app = _app;
+    dialog.SetDidHideCallback([&app](std::int32_t result) {
+        if (result == static_cast<std::int32_t>(QuitDialog::Result::Quit)) {
+            app.Quit();
+        }
+    });
+}
+
+void MenuScene::OpenSettings() {
+    if (_canvas.TopModal() == nullptr) {
+        SettingsDialog::Show(_canvas, _app.IsHeadless());
+    }
 }
 
 void MenuScene::Draw(engine::DrawQueue& queue) {
-    // A calm backdrop of alternating stripes, the title, and a pulsing play button shape.
+    // A calm backdrop of alternating stripes and the title; the buttons are the canvas's.
     const engine::Color stripeA = engine::Color::FromBytes(34, 58, 96);
     const engine::Color stripeB = engine::Color::FromBytes(40, 66, 108);
     for (int stripe = 0; stripe < 16; ++stripe) {
@@ -22,30 +73,11 @@ void MenuScene::Draw(engine::DrawQueue& queue) {
         queue.Submit(engine::DrawLayer::Ui, band);
     }
     engine::DrawItem panel =
-        engine::DrawItem::Rectangle({640.0f, 200.0f}, {TitleArt::Size(12.0f).x + 80.0f, 150.0f},
+        engine::DrawItem::Rectangle({640.0f, 230.0f}, {TitleArt::Size(12.0f).x + 80.0f, 150.0f},
                                     engine::Color{0.05f, 0.06f, 0.12f, 0.8f});
     panel.depth = 50.0f;
     queue.Submit(engine::DrawLayer::Ui, panel);
-    TitleArt::Draw(queue, {640.0f, 200.0f}, 12.0f);
-
-    const float pulse = 1.0f + 0.04f * std::sin(_seconds * 4.0f);
-    engine::DrawItem button = engine::DrawItem::Rectangle({640.0f, 470.0f}, {300.0f * pulse, 96.0f * pulse},
-                                                          engine::Color::FromBytes(92, 196, 84));
-    button.depth = 40.0f;
-    queue.Submit(engine::DrawLayer::Ui, button);
-    engine::DrawItem rim = engine::DrawItem::Rectangle({640.0f, 470.0f}, {300.0f * pulse, 96.0f * pulse},
-                                                       engine::Color::FromBytes(40, 110, 40), false);
-    rim.lineWidth = 5.0f;
-    rim.depth = 39.0f;
-    queue.Submit(engine::DrawLayer::Ui, rim);
-    // A play triangle made of narrowing bars.
-    for (int bar = 0; bar < 8; ++bar) {
-        const float height = 52.0f - 6.0f * static_cast<float>(bar);
-        engine::DrawItem slice = engine::DrawItem::Rectangle(
-            {616.0f + 6.0f * static_cast<float>(bar), 470.0f}, {6.0f, height}, engine::Color::White());
-        slice.depth = 38.0f;
-        queue.Submit(engine::DrawLayer::Ui, slice);
-    }
+    TitleArt::Draw(queue, {640.0f, 230.0f}, 12.0f);
 }
 
 }  // namespace game

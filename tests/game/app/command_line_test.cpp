@@ -55,6 +55,13 @@ TEST(CommandLineTest, TheNativeHostOptionsAreKept) {
     std::filesystem::remove(profile);
 }
 
+TEST(CommandLineTest, AScriptIsKept) {
+    const CommandLineResult result =
+        ParseCommandLine(std::vector<std::string>{"--headless", "--script", "/etc/hostname"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(std::filesystem::path("/etc/hostname"), result.options->script);
+}
+
 TEST(CommandLineTest, DefaultsWhenNothingIsGiven) {
     const CommandLineResult result = ParseCommandLine(std::vector<std::string>{});
     ASSERT_TRUE(result.options);
@@ -87,6 +94,9 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--data-dir", "/etc/hostname"}, "/etc/hostname"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--demo", "widgets"}, "widgets"},
+        {{"--demo", "dialog"}, "dialog"},
+        {{"--script", "/no/such/menu.script"}, "/no/such/menu.script"},
+        {{"--script", "/etc/hostname", "--level", "3"}, "--level"},
         {{"--headless", "extra"}, "extra"},
         {{"--host-profile", "/no/such/profile.json"}, "/no/such/profile.json"},
         {{"--no-host", "--host-transcript", "t.jsonl"}, "--no-host"},
@@ -106,7 +116,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     EXPECT_EQ(0, result.exitCode);
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--level", "--level-config", "--autoplay", "--max-seconds",
-          "--report", "--screenshot", "--at-seconds", "--log-level", "--demo", "--check-map",
+          "--report", "--screenshot", "--at-seconds", "--log-level", "--script", "--demo", "--check-map",
           "--host-profile", "--host-transcript", "--no-host"}) {
         EXPECT_NE(result.message.find(option), std::string::npos) << option;
     }

@@ -136,8 +136,8 @@ void WriteWav(const fs::path& file) {
     out.write(silence.data(), dataBytes);
 }
 
-// A headless app over a small asset folder of its own (the two configs and a silent clip for every
-// entry of the audio table) and an in-memory preferences store.
+// A headless app over a small asset folder of its own (the two configs, the UI layouts and a silent
+// clip for every entry of the audio table) and an in-memory preferences store.
 class StartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -150,6 +150,10 @@ class StartupTest : public ::testing::Test {
         fs::create_directories(root / "Configs");
         std::ofstream(root / "Configs" / "ads_config_android.json") << "{}";
         std::ofstream(root / "Configs" / "analytics_config.json") << "{}";
+        // The menu is built from its layout files.
+        fs::create_directories(root / "Prefabs");
+        fs::copy(fs::path(BOOMGRID_SOURCE_DIR) / "assets" / "Prefabs" / "UI", root / "Prefabs" / "UI",
+                 fs::copy_options::recursive);
         for (const auto& [id, info] : ServiceUtils::CreateAudioInfos()) {
             WriteWav(root / (info->Path() + ".wav"));
         }

@@ -1,0 +1,84 @@
+#include "platform/engine/ui/label.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/engine/log/platform_log.h"
+#include "platform/engine/scene/node.h"
+#include "platform/engine/text/text_renderer.h"
+#include "platform/engine/ui/paint_keeper.h"
+
+namespace engine {
+
+struct Label::Paint {
+    TextRenderer* renderer = nullptr;
+    std::string text;
+    TextStyle style;
+    SDL_FRect box{};
+    TextDrawOptions options;
+    const Node* node = nullptr;
+    bool failureReported = false;
+
+    void Draw() {
+        try {
+            renderer->Draw(text, style, box, options);
+        } catch (const std::exception& error) {
+            // A missing font must not take the frame down, nor fill the log.
+            if (!failureReported) {
+                failureReported = true;
+                PlatformLog::Error("Cannot draw the text of a label: " + std::string(error.what()));
+            }
+        }
+    }
+};
+
+Label::Label(Node& node, std::string text, TextStyle style)
+    : Widget(node), _paint(std::make_shared<Paint>()) {
+    _paint->text = std::move(text);
+    _paint->style = std::move(style);
+}
+
+Label::~Label() {
+    PaintKeeper::Retire(std::move(_paint));
+}
+
+const std::string& Label::Text() const {
+    return _paint->text;
+}
+
+void Label::SetText(std::string_view text) {
+    if (_paint->text != text) {
+        _paint->text.assign(text);
+    }
+}
+
+const TextStyle& Label::Style() const {
+    return _paint->style;
+}
+
+void Label::SetStyle(const TextStyle& style) {
+    _paint->style = style;
+}
+
+void Label::Draw(DrawQueue& queue) {
+    TextRenderer* renderer = Context().text;
+    if (renderer == nullptr || _paint->text.empty()) {
+        return;
+    }
+    const WidgetPlacement placement = Placement();
+    const float opacity = GetNode().WorldTint().a;
+    if (!(opacity > 0.0f) || !(placement.scale > 0.0f)) {
+        return;
+    }
+    Paint& paint = *_paint;
+    paint.renderer = renderer;
+    paint.box = {placement.rect.x, placement.rect.y, placement.rect.w, placement.rect.h};
+    paint.options.opacity = opacity;
+    paint.options.scale = placement.scale;
+    Paint* drawn = _paint.get();
+    DrawItem item = DrawItem::Custom([drawn](SDL_Renderer*) { drawn->Draw(); });
+    item.center = {placement.rect.x + placement.rect.w * 0.5f, placement.rect.y + placement.rect.h * 0.5f};
+    queue.Submit(DrawLayer::Ui, std::move(item));
+}
+
+}  // namespace engine
