@@ -483,7 +483,9 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
         }
     }
     if (options.report) {
-        runner->Report().Write(*options.report);
+        RunReport report = runner->Report();
+        report.frameStats = FrameFiguresOf(app);
+        report.Write(*options.report);
     }
     return exitCode;
 }

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
@@ -47,6 +49,18 @@ void Guarded(const char* step, Step run) {
     }
 }
 
+// CPU time of the whole process, every thread included: a renderer's worker threads are part of what
+// a frame costs.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double UnixSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 App::SdlSession::SdlSession(bool headless) {
@@ -79,8 +93,14 @@ App::App(AppOptions options)
         _window = std::make_unique<Window>(_options.title, Renderer::LogicalWidth, Renderer::LogicalHeight);
     }
     _renderer = std::make_unique<Renderer>(_window.get());
+    if (_window) {
+        // What draws decides most of what a frame costs, so a player's log says which it is.
+        PlatformLog::Info("Renderer: " + _renderer->Description());
+    }
     _scenes = std::make_unique<SceneManager>();
     _lastRealSeconds = _realClock.NowSeconds();
+    _lastStatsWallSeconds = _lastRealSeconds;
+    _lastStatsCpuSeconds = ProcessCpuSeconds();
 }
 
 App::~App() {
@@ -187,12 +207,28 @@ void App::RunFrame() {
         RunHooks(dt);
     }
 
+    bool presented = false;
+    std::uint32_t drawCalls = 0;
     if (!_options.headless || _options.drawWhenHeadless) {
         _renderer->BeginFrame();
         Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
         Guarded("presenting", [&] { _renderer->EndFrame(); });
+        presented = true;
+        drawCalls = _renderer->LastDrawCalls();
     }
     ++_frameCount;
+    RecordFrame(presented, drawCalls);
+}
+
+void App::RecordFrame(bool presented, std::uint32_t drawCalls) {
+    const double cpu = ProcessCpuSeconds();
+    const double wall = _realClock.NowSeconds();
+    if (presented && _window) {
+        _stats.NoteFirstPresent(UnixSeconds());
+    }
+    _stats.Record(cpu - _lastStatsCpuSeconds, wall - _lastStatsWallSeconds, presented, drawCalls);
+    _lastStatsCpuSeconds = cpu;
+    _lastStatsWallSeconds = wall;
 }
 
 void App::RunHooks(float dt) {

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/app/frame_stats.h"
 #include "platform/engine/async/clock.h"
 #include "platform/engine/async/scheduler.h"
 #include "platform/engine/input/input_state.h"
@@ -103,6 +104,9 @@ class App {
     /// Simulated time: what the scheduler, delays and timers run on.
     IClock& SimulationClock() { return _simulationClock; }
 
+    /// Figures of the frames run so far: presents, process CPU per frame, draw calls, first present.
+    const FrameStats& Stats() const { return _stats; }
+
     /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
     void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
 
@@ -130,6 +134,7 @@ class App {
     void HandleEvent(const SDL_Event& event);
     void RunHooks(float dt);
     double NextFrameSeconds();
+    void RecordFrame(bool presented, std::uint32_t drawCalls);
 
     AppOptions _options;
     SdlSession _sdl;
@@ -144,6 +149,10 @@ class App {
     std::unique_ptr<SceneManager> _scenes;
     std::vector<FrameHook> _hooks;
     FrameHookId _lastHookId = 0;
+
+    FrameStats _stats;
+    double _lastStatsCpuSeconds = 0.0;
+    double _lastStatsWallSeconds = 0.0;
 
     std::uint64_t _frameCount = 0;
     std::uint64_t _simulatedFrames = 0;

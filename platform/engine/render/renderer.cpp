@@ -10,6 +10,26 @@ namespace engine {
 
 namespace {
 
+// SDL's name of the renderer, and what OpenGL itself says draws behind it.
+std::string Describe(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) {
+        return "unknown";
+    }
+    std::string description = info.name;
+    if (description.rfind("opengl", 0) == 0) {
+        // The GL renderer's context is current once it exists; no GL headers needed for one string.
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int GlRenderer = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* gl = getString != nullptr ? getString(GlRenderer) : nullptr;
+        if (gl != nullptr) {
+            description += std::string(" (") + reinterpret_cast<const char*>(gl) + ")";
+        }
+    }
+    return description;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -44,6 +64,7 @@ Renderer::Renderer(Window* window) : _window(window) {
         }
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _description = Describe(_renderer);
     _textures = std::make_unique<TextureCache>(_renderer);
 }
 
@@ -79,6 +100,8 @@ void Renderer::Paint() {
 
 void Renderer::EndFrame() {
     Paint();
+    _lastDrawCalls = static_cast<std::uint32_t>(_queue.Count(DrawLayer::World) + _queue.Count(DrawLayer::Ui) +
+                                                _queue.Count(DrawLayer::Overlay));
     SDL_RenderPresent(_renderer);
 }
 

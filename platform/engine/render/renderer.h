@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/engine/render/draw_queue.h"
 #include "platform/engine/render/geometry.h"
@@ -30,6 +32,9 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Native() const { return _renderer; }
+    /// What draws: SDL's renderer name, and for OpenGL the GL renderer string, for example
+    /// "opengl (llvmpipe (LLVM 15.0.6, 256 bits))".
+    const std::string& Description() const { return _description; }
     /// True when drawing into the off-screen surface.
     bool IsOffscreen() const { return _surface != nullptr; }
     /// The off-screen surface holding the last presented frame; null with a window.
@@ -50,6 +55,8 @@ class Renderer {
     /// Clears, draws the queued items layer by layer and presents. The items stay queued until the
     /// next BeginFrame so that the frame can be redrawn for a screenshot.
     void EndFrame();
+    /// Items the last EndFrame drew: the draw calls of that frame.
+    std::uint32_t LastDrawCalls() const { return _lastDrawCalls; }
 
     /// Writes the frame last presented by EndFrame to a 1280×720 PNG file. Call it between frames.
     /// Throws std::runtime_error "Cannot save screenshot <path>: <reason>".
@@ -66,6 +73,8 @@ class Renderer {
     WorldCamera _camera;
     std::unique_ptr<TextureCache> _textures;
     Color _background = Color::FromBytes(24, 28, 40);
+    std::uint32_t _lastDrawCalls = 0;
+    std::string _description;
 };
 
 }  // namespace engine
