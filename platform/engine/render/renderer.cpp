@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/render/png_file.h"
+#include "platform/engine/render/renderer_choice.h"
 
 namespace engine {
 
@@ -30,6 +32,34 @@ std::string Describe(SDL_Renderer* renderer) {
     return description;
 }
 
+SDL_Renderer* CreateSoftwareWindowRenderer(SDL_Window* window) {
+    // Straight into the window's own framebuffer, not through a GL texture (which would load GL after
+    // all), unless the player said otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* softwareGl = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    const RendererPick pick =
+        PickRenderer(asked != nullptr && *asked != '\0', HasGpuDevice(),
+                     softwareGl != nullptr && *softwareGl != '\0' && std::string_view(softwareGl) != "0");
+    if (pick == RendererPick::Software) {
+        return CreateSoftwareWindowRenderer(window);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        // The asked-for or accelerated renderer would not start: the software renderer still plays fine.
+        return CreateSoftwareWindowRenderer(window);
+    }
+    if (pick == RendererPick::AcceleratedUnlessSoftware && IsSoftwareRasteriser(Describe(renderer))) {
+        SDL_DestroyRenderer(renderer);
+        renderer = CreateSoftwareWindowRenderer(window);
+    }
+    return renderer;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -40,12 +70,7 @@ Renderer::Renderer(Window* window) : _window(window) {
     // Sprites are rasterised vector art: smooth scaling looks right for them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (_window != nullptr) {
-        _renderer =
-            SDL_CreateRenderer(_window->Native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (_renderer == nullptr) {
-            // No GPU (a remote or virtual display): the software renderer still plays fine.
-            _renderer = SDL_CreateRenderer(_window->Native(), -1, SDL_RENDERER_SOFTWARE);
-        }
+        _renderer = CreateWindowRenderer(_window->Native());
         if (_renderer == nullptr) {
             Fail("Cannot create renderer");
         }
