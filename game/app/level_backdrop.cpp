@@ -1,6 +1,7 @@
 #include "game/app/level_backdrop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/engine/view/sprite_item.h"
@@ -54,9 +55,13 @@ void LevelBackdrop::Draw(engine::DrawQueue& queue) {
     engine::DrawItem item = engine::DrawItem::Custom(
         [view, picture, width, height](SDL_Renderer* renderer) {
             const engine::SpritePlacement placement = CoverPlacement(view.Camera(), width, height);
-            engine::MakeSpriteItem(view, engine::DrawLayer::World, picture, placement).draw(renderer);
+            engine::DrawQueue::DrawOne(
+                renderer, engine::MakeSpriteItem(view, engine::DrawLayer::World, picture, placement),
+                &view.Camera());
         },
         kDepth);
+    // The picture follows from the sprite and the camera alone, which the renderer compares itself.
+    item.contentKey = reinterpret_cast<std::uintptr_t>(picture.sprite);
     // For tests and tools, what it covers as the camera stands now.
     const engine::SpritePlacement now = CoverPlacement(_view.Camera(), width, height);
     item.center = now.position;

@@ -212,8 +212,13 @@ void App::RunFrame() {
     if (!_options.headless || _options.drawWhenHeadless) {
         _renderer->BeginFrame();
         Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
+        if (_scenes->Current() != _drawnScene) {
+            // A new scene's art may sit where the old scene's was; never take it for the old picture.
+            _drawnScene = _scenes->Current();
+            _renderer->RequestPresent();
+        }
         Guarded("presenting", [&] { _renderer->EndFrame(); });
-        presented = true;
+        presented = _renderer->LastFramePresented();
         drawCalls = _renderer->LastDrawCalls();
     }
     ++_frameCount;
@@ -259,6 +264,11 @@ void App::HandleEvent(const SDL_Event& event) {
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window lost its picture or its size: paint it again even if nothing moved.
+                    _renderer->RequestPresent();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     _focused = false;
                     _input.ReleaseAll();
@@ -274,6 +284,7 @@ void App::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
                     _minimised = false;
+                    _renderer->RequestPresent();
                     break;
                 default:
                     break;

@@ -5,7 +5,8 @@
 //   3. the scheduler runs next-frame callbacks, then the timers that are due;
 //   4. the current scene's behaviours update in creation order;
 //   5. the frame hooks run (tweens, routines);
-//   6. the world, UI and overlays are drawn and presented.
+//   6. the world, UI and overlays are queued and, when they differ from the frame on screen, painted
+//      and presented (see Renderer: a still screen presents nothing new).
 // While the window is minimised or has lost focus, steps 2–5 are skipped and simulation time stands
 // still; events are still pumped and the frame is drawn again.
 //
@@ -151,6 +152,7 @@ class App {
     FrameHookId _lastHookId = 0;
 
     FrameStats _stats;
+    const Scene* _drawnScene = nullptr;
     double _lastStatsCpuSeconds = 0.0;
     double _lastStatsWallSeconds = 0.0;
 

@@ -48,7 +48,8 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     if (pick == RendererPick::Software) {
         return CreateSoftwareWindowRenderer(window);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
         // The asked-for or accelerated renderer would not start: the software renderer still plays fine.
         return CreateSoftwareWindowRenderer(window);
@@ -96,6 +97,7 @@ Renderer::Renderer(Window* window) : _window(window) {
 Renderer::~Renderer() {
     // Textures belong to the renderer and must go first.
     _queue.Clear();
+    _onScreen.Clear();
     _textures.reset();
     SDL_DestroyRenderer(_renderer);
     if (_surface != nullptr) {
@@ -123,11 +125,31 @@ void Renderer::Paint() {
     _queue.Draw(_renderer, _camera);
 }
 
+namespace {
+
+bool SameView(const WorldCamera& a, const WorldCamera& b) {
+    return a.Center() == b.Center() && a.HalfHeight() == b.HalfHeight() && a.ScreenSize() == b.ScreenSize();
+}
+
+}  // namespace
+
 void Renderer::EndFrame() {
+    if (!_presentRequested && _background == _onScreenBackground && SameView(_camera, _onScreenCamera) &&
+        _queue.SameAs(_onScreen)) {
+        _lastPresented = false;
+        _lastDrawCalls = 0;
+        return;
+    }
     Paint();
     _lastDrawCalls = static_cast<std::uint32_t>(_queue.Count(DrawLayer::World) + _queue.Count(DrawLayer::Ui) +
                                                 _queue.Count(DrawLayer::Overlay));
     SDL_RenderPresent(_renderer);
+    _lastPresented = true;
+    _presentRequested = false;
+    // Kept by copy, which allocates only while the frames grow (and for callbacks).
+    _onScreen.CopyFrom(_queue);
+    _onScreenCamera = _camera;
+    _onScreenBackground = _background;
 }
 
 SDL_Surface* Renderer::CaptureFromTarget() {

@@ -2,6 +2,17 @@
 // cache. The screen is a logical 1280×720 canvas scaled into the window and letterboxed. Without a
 // window (headless, or SDL's dummy video driver) it draws with the software renderer into a
 // 1280×720 surface, so frames and screenshots work without a display.
+//
+// A frame that would look like the one on screen is not painted or presented again: EndFrame compares
+// the queued items, the world camera and the background with those of the last presented frame, so a
+// still menu, dialog or paused level costs almost nothing while the loop keeps reading input at the
+// full rate. Anything that draws through plain items (sprites, textures, shapes) needs to do nothing
+// for this: an item that moves, changes colour or appears makes the frame present. What the queue
+// cannot see must say so:
+//   - a callback item (DrawItem::Custom) sets DrawItem::contentKey to a value that changes whenever
+//     its picture does; without a key its frame always presents;
+//   - pixels changed in place (a texture rewritten, a cached layer redrawn) call RequestPresent().
+// Window events that lose the picture (exposed, resized) request a present through the app.
 #pragma once
 
 #include <SDL.h>
@@ -55,8 +66,12 @@ class Renderer {
     /// Clears, draws the queued items layer by layer and presents. The items stay queued until the
     /// next BeginFrame so that the frame can be redrawn for a screenshot.
     void EndFrame();
-    /// Items the last EndFrame drew: the draw calls of that frame.
+    /// Items the last EndFrame drew: the draw calls of that frame (0 when it presented nothing).
     std::uint32_t LastDrawCalls() const { return _lastDrawCalls; }
+    /// Whether the last EndFrame painted and presented (false: the screen already showed it).
+    bool LastFramePresented() const { return _lastPresented; }
+    /// Makes the next EndFrame paint and present even if its items equal the frame on screen.
+    void RequestPresent() { _presentRequested = true; }
 
     /// Writes the frame last presented by EndFrame to a 1280×720 PNG file. Call it between frames.
     /// Throws std::runtime_error "Cannot save screenshot <path>: <reason>".
@@ -74,6 +89,12 @@ class Renderer {
     std::unique_ptr<TextureCache> _textures;
     Color _background = Color::FromBytes(24, 28, 40);
     std::uint32_t _lastDrawCalls = 0;
+    bool _lastPresented = false;
+    bool _presentRequested = true;
+    // What the frame on screen was painted from, to tell whether the next one differs.
+    DrawQueue _onScreen;
+    WorldCamera _onScreenCamera;
+    Color _onScreenBackground;
     std::string _description;
 };
 

@@ -25,8 +25,7 @@ TEST(RendererChoiceTest, AskedDriverWinsThenNoGpuMeansSoftware) {
         {false, true, false, RendererPick::AcceleratedUnlessSoftware},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.pick, PickRenderer(c.asked, c.gpu, c.softwareGl))
-            << c.asked << c.gpu << c.softwareGl;
+        EXPECT_EQ(c.pick, PickRenderer(c.asked, c.gpu, c.softwareGl)) << c.asked << c.gpu << c.softwareGl;
     }
 }
 
