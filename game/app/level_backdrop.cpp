@@ -62,6 +62,7 @@ void LevelBackdrop::Draw(engine::DrawQueue& queue) {
         kDepth);
     // The picture follows from the sprite and the camera alone, which the renderer compares itself.
     item.contentKey = reinterpret_cast<std::uintptr_t>(picture.sprite);
+    item.still = true;
     // For tests and tools, what it covers as the camera stands now.
     const engine::SpritePlacement now = CoverPlacement(_view.Camera(), width, height);
     item.center = now.position;

@@ -52,6 +52,10 @@ struct DrawItem {
     /// and the same fields above (and world camera). A frame holding a callback without a key
     /// always counts as changed.
     std::uint64_t contentKey = 0;
+    /// World items only: the item belongs to the still background of the world (a map's floor, a
+    /// backdrop). The still items drawn before every other world item are painted once into a
+    /// cached picture and reused while they, the camera and the background colour stay the same.
+    bool still = false;
 
     /// A texture (or a region of it) drawn into the destination centred at `center`.
     static DrawItem Image(std::shared_ptr<Texture> texture, Vec2 center, Vec2 size,

@@ -173,6 +173,26 @@ bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+// Field by field, leaving the callback out: copying one would allocate.
+void CopyFields(DrawItem& item, const DrawItem& from) {
+    item.kind = from.kind;
+    item.texture = from.texture;
+    item.source = from.source;
+    item.center = from.center;
+    item.size = from.size;
+    item.rotation = from.rotation;
+    item.tint = from.tint;
+    item.flipX = from.flipX;
+    item.flipY = from.flipY;
+    item.lineWidth = from.lineWidth;
+    item.depth = from.depth;
+    item.page = from.page;
+    item.pivot = from.pivot;
+    item.draw = nullptr;
+    item.contentKey = from.contentKey;
+    item.still = from.still;
+}
+
 bool SameItem(const DrawItem& a, const DrawItem& b) {
     if (a.kind == DrawKind::Callback && a.contentKey == 0) {
         return false;
@@ -180,7 +200,8 @@ bool SameItem(const DrawItem& a, const DrawItem& b) {
     return a.kind == b.kind && a.texture == b.texture && a.page == b.page && SameRect(a.source, b.source) &&
            a.center == b.center && a.size == b.size && a.rotation == b.rotation && a.tint == b.tint &&
            a.flipX == b.flipX && a.flipY == b.flipY && a.lineWidth == b.lineWidth && a.depth == b.depth &&
-           a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.contentKey == b.contentKey;
+           a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.contentKey == b.contentKey &&
+           a.still == b.still;
 }
 
 }  // namespace
@@ -226,15 +247,67 @@ void DrawQueue::SortLayer(std::size_t layer) const {
     });
 }
 
-void DrawQueue::Draw(SDL_Renderer* renderer, const WorldCamera& camera) const {
+void DrawQueue::Draw(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t skipWorld) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (DrawLayer layer : {DrawLayer::World, DrawLayer::Ui, DrawLayer::Overlay}) {
         const std::size_t index = LayerIndex(layer);
         SortLayer(index);
         const std::vector<DrawItem>& items = _layers[index];
-        for (const std::uint32_t i : _order) {
-            DrawOne(renderer, items[i], layer == DrawLayer::World ? &camera : nullptr);
+        const std::size_t first = layer == DrawLayer::World ? std::min(skipWorld, _order.size()) : 0;
+        for (std::size_t k = first; k < _order.size(); ++k) {
+            DrawOne(renderer, items[_order[k]], layer == DrawLayer::World ? &camera : nullptr);
         }
+    }
+}
+
+std::size_t DrawQueue::StillPrefix() const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    SortLayer(world);
+    const std::vector<DrawItem>& items = _layers[world];
+    std::size_t count = 0;
+    while (count < _order.size()) {
+        const DrawItem& item = items[_order[count]];
+        // A callback without a key could draw anything: it cannot be kept.
+        if (!item.still || (item.kind == DrawKind::Callback && item.contentKey == 0)) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+void DrawQueue::DrawStillPrefix(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t count) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    SortLayer(world);
+    for (std::size_t k = 0; k < std::min(count, _order.size()); ++k) {
+        DrawOne(renderer, _layers[world][_order[k]], &camera);
+    }
+}
+
+bool DrawQueue::StillPrefixSameAs(std::size_t count, const DrawQueue& other) const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    const std::vector<DrawItem>& theirs = other._layers[world];
+    if (theirs.size() != count) {
+        return false;
+    }
+    SortLayer(world);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!SameItem(_layers[world][_order[k]], theirs[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawQueue::CopyStillPrefix(const DrawQueue& from, std::size_t count) {
+    Clear();
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    from.SortLayer(world);
+    std::vector<DrawItem>& mine = _layers[world];
+    mine.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        CopyFields(mine[k], from._layers[world][from._order[k]]);
     }
 }
 
@@ -268,24 +341,7 @@ void DrawQueue::CopyFrom(const DrawQueue& other) {
         const std::vector<DrawItem>& theirs = other._layers[layer];
         mine.resize(theirs.size());
         for (std::size_t i = 0; i < theirs.size(); ++i) {
-            // Field by field, leaving the callback out: copying one would allocate.
-            DrawItem& item = mine[i];
-            const DrawItem& from = theirs[i];
-            item.kind = from.kind;
-            item.texture = from.texture;
-            item.source = from.source;
-            item.center = from.center;
-            item.size = from.size;
-            item.rotation = from.rotation;
-            item.tint = from.tint;
-            item.flipX = from.flipX;
-            item.flipY = from.flipY;
-            item.lineWidth = from.lineWidth;
-            item.depth = from.depth;
-            item.page = from.page;
-            item.pivot = from.pivot;
-            item.draw = nullptr;
-            item.contentKey = from.contentKey;
+            CopyFields(mine[i], theirs[i]);
         }
     }
 }

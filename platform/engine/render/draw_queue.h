@@ -29,7 +29,18 @@ class DrawQueue {
     std::vector<const DrawItem*> Ordered(DrawLayer layer) const;
     /// Draws every layer in order onto `renderer`; the items stay queued (a screenshot may draw them
     /// again). A callback that throws is not caught here.
-    void Draw(SDL_Renderer* renderer, const WorldCamera& camera) const;
+    void Draw(SDL_Renderer* renderer, const WorldCamera& camera) const { Draw(renderer, camera, 0); }
+    /// Draws every layer but the first `skipWorld` items of the World layer in drawing order (those
+    /// already on the canvas from a cached picture).
+    void Draw(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t skipWorld) const;
+    /// How many World items at the start of the drawing order are still (DrawItem::still).
+    std::size_t StillPrefix() const;
+    /// Draws only the first `count` World items in drawing order.
+    void DrawStillPrefix(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t count) const;
+    /// Whether the first `count` World items in drawing order equal the items of `other`'s World layer.
+    bool StillPrefixSameAs(std::size_t count, const DrawQueue& other) const;
+    /// Becomes a copy (without callbacks) of the first `count` World items of `from` in drawing order.
+    void CopyStillPrefix(const DrawQueue& from, std::size_t count);
     /// Draws one item as a queue would, for callbacks that place a plain item only when painting.
     static void DrawOne(SDL_Renderer* renderer, const DrawItem& item, const WorldCamera* camera);
 

@@ -61,6 +61,10 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
     return renderer;
 }
 
+bool SameView(const WorldCamera& a, const WorldCamera& b) {
+    return a.Center() == b.Center() && a.HalfHeight() == b.HalfHeight() && a.ScreenSize() == b.ScreenSize();
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -98,40 +102,77 @@ Renderer::~Renderer() {
     // Textures belong to the renderer and must go first.
     _queue.Clear();
     _onScreen.Clear();
+    _stillItems.Clear();
     _textures.reset();
+    if (_stillPicture != nullptr) {
+        SDL_DestroyTexture(_stillPicture);
+    }
     SDL_DestroyRenderer(_renderer);
     if (_surface != nullptr) {
         SDL_FreeSurface(_surface);
     }
 }
 
-void Renderer::Paint() {
+std::uint32_t Renderer::Paint() {
+    const std::size_t still = _queue.StillPrefix();
+    const bool cached = still >= MinStillItems && PrepareStillPicture(still);
     // Opaque fills without blending: the software renderer's blended fill is many times slower.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect canvas{0, 0, LogicalWidth, LogicalHeight};
     if (_window != nullptr) {
         // The letterbox bars are black; the logical canvas gets the background colour.
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
-        const SDL_Rect canvas{0, 0, LogicalWidth, LogicalHeight};
-        SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                               ColorByte(_background.b), 255);
-        SDL_RenderFillRect(_renderer, &canvas);
-    } else {
-        // Off screen the canvas is the whole surface.
-        SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                               ColorByte(_background.b), 255);
-        SDL_RenderClear(_renderer);
     }
-    _queue.Draw(_renderer, _camera);
+    if (cached) {
+        // The background colour and the still world in one opaque copy.
+        SDL_RenderCopy(_renderer, _stillPicture, nullptr, &canvas);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                               ColorByte(_background.b), 255);
+        // Off screen the canvas is the whole surface.
+        if (_window != nullptr) {
+            SDL_RenderFillRect(_renderer, &canvas);
+        } else {
+            SDL_RenderClear(_renderer);
+        }
+    }
+    _queue.Draw(_renderer, _camera, cached ? still : 0);
+    const std::size_t items =
+        _queue.Count(DrawLayer::World) + _queue.Count(DrawLayer::Ui) + _queue.Count(DrawLayer::Overlay);
+    // The kept picture counts as one call, and so does the clear.
+    return static_cast<std::uint32_t>(cached ? items - still + 2 : items + 1);
 }
 
-namespace {
-
-bool SameView(const WorldCamera& a, const WorldCamera& b) {
-    return a.Center() == b.Center() && a.HalfHeight() == b.HalfHeight() && a.ScreenSize() == b.ScreenSize();
+bool Renderer::PrepareStillPicture(std::size_t count) {
+    if (_stillPicture != nullptr && _stillBackground == _background && SameView(_camera, _stillCamera) &&
+        _queue.StillPrefixSameAs(count, _stillItems)) {
+        return true;
+    }
+    if (_stillPicture == nullptr) {
+        _stillPicture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          LogicalWidth, LogicalHeight);
+        if (_stillPicture == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(_stillPicture, SDL_BLENDMODE_NONE);
+    }
+    // A screenshot paints into a target of its own: put it back afterwards.
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, _stillPicture) != 0) {
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                           ColorByte(_background.b), 255);
+    SDL_RenderClear(_renderer);
+    _queue.DrawStillPrefix(_renderer, _camera, count);
+    SDL_SetRenderTarget(_renderer, target);
+    _stillItems.CopyStillPrefix(_queue, count);
+    _stillCamera = _camera;
+    _stillBackground = _background;
+    return true;
 }
-
-}  // namespace
 
 void Renderer::EndFrame() {
     if (!_presentRequested && _background == _onScreenBackground && SameView(_camera, _onScreenCamera) &&
@@ -140,9 +181,7 @@ void Renderer::EndFrame() {
         _lastDrawCalls = 0;
         return;
     }
-    Paint();
-    _lastDrawCalls = static_cast<std::uint32_t>(_queue.Count(DrawLayer::World) + _queue.Count(DrawLayer::Ui) +
-                                                _queue.Count(DrawLayer::Overlay));
+    _lastDrawCalls = Paint();
     SDL_RenderPresent(_renderer);
     _lastPresented = true;
     _presentRequested = false;

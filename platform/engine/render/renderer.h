@@ -13,10 +13,16 @@
 //     its picture does; without a key its frame always presents;
 //   - pixels changed in place (a texture rewritten, a cached layer redrawn) call RequestPresent().
 // Window events that lose the picture (exposed, resized) request a present through the app.
+//
+// The world's still items (DrawItem::still: a map's floor, a backdrop) that come first in drawing
+// order are painted once, over the background colour, into a kept picture of the canvas; a frame
+// copies that picture and draws the rest over it. The picture is painted again only when those items,
+// the camera or the background change, so pixels come out exactly as without it.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -66,7 +72,8 @@ class Renderer {
     /// Clears, draws the queued items layer by layer and presents. The items stay queued until the
     /// next BeginFrame so that the frame can be redrawn for a screenshot.
     void EndFrame();
-    /// Items the last EndFrame drew: the draw calls of that frame (0 when it presented nothing).
+    /// Draw calls the last EndFrame made: the clear, the kept still picture and the items drawn
+    /// (0 when it presented nothing).
     std::uint32_t LastDrawCalls() const { return _lastDrawCalls; }
     /// Whether the last EndFrame painted and presented (false: the screen already showed it).
     bool LastFramePresented() const { return _lastPresented; }
@@ -78,7 +85,14 @@ class Renderer {
     void SaveScreenshot(const std::filesystem::path& path);
 
   private:
-    void Paint();
+    /// Fewer still world items than this are cheaper drawn than kept.
+    static constexpr std::size_t MinStillItems = 8;
+
+    // Paints the queue onto the current target; returns the draw calls it made.
+    std::uint32_t Paint();
+    // Makes the kept picture of the background and the first `count` (still) world items current;
+    // false when it cannot be kept (no target textures).
+    bool PrepareStillPicture(std::size_t count);
     SDL_Surface* CaptureFromTarget();
 
     Window* _window = nullptr;
@@ -95,6 +109,11 @@ class Renderer {
     DrawQueue _onScreen;
     WorldCamera _onScreenCamera;
     Color _onScreenBackground;
+    // The background colour with the still world items painted over it, and what they were.
+    SDL_Texture* _stillPicture = nullptr;
+    DrawQueue _stillItems;
+    WorldCamera _stillCamera;
+    Color _stillBackground;
     std::string _description;
 };
 
