@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/engine/app/frame_stats_view.h"
 #include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
@@ -212,6 +213,9 @@ void App::RunFrame() {
     if (!_options.headless || _options.drawWhenHeadless) {
         _renderer->BeginFrame();
         Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
+        if (_statsShown) {
+            SubmitFrameStatsView(_renderer->Queue(), _stats.LastSecond());
+        }
         if (_scenes->Current() != _drawnScene) {
             // A new scene's art may sit where the old scene's was; never take it for the old picture.
             _drawnScene = _scenes->Current();
@@ -292,6 +296,10 @@ void App::HandleEvent(const SDL_Event& event) {
             return;
         default:
             break;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F3) {
+        _statsShown = !_statsShown;
+        return;  // the statistics key is the app's, in every scene
     }
     if (_window && _window->HandleEvent(event)) {
         return;  // the fullscreen keys are the window's, not the game's

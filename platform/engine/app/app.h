@@ -107,6 +107,10 @@ class App {
 
     /// Figures of the frames run so far: presents, process CPU per frame, draw calls, first present.
     const FrameStats& Stats() const { return _stats; }
+    /// The frame-statistics view over everything (fps, presents, frame CPU, draw calls); F3 switches
+    /// it on and off in every scene.
+    bool IsFrameStatsShown() const { return _statsShown; }
+    void SetFrameStatsShown(bool shown) { _statsShown = shown; }
 
     /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
     void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
@@ -153,6 +157,7 @@ class App {
 
     FrameStats _stats;
     const Scene* _drawnScene = nullptr;
+    bool _statsShown = false;
     double _lastStatsCpuSeconds = 0.0;
     double _lastStatsWallSeconds = 0.0;
 
