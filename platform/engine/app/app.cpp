@@ -162,7 +162,7 @@ FrameHookId App::AddFrameHook(std::function<void(float)> hook) {
     if (!hook) {
         throw std::invalid_argument("hook");
     }
-    _hooks.push_back({++_lastHookId, std::move(hook)});
+    _hooks.push_back({++_lastHookId, std::make_shared<const std::function<void(float)>>(std::move(hook))});
     return _lastHookId;
 }
 
@@ -245,9 +245,9 @@ void App::RunHooks(float dt) {
     const std::size_t count = _hooks.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!_hooks[i].removed) {
-            // A copy: the hook may add hooks, which can move the list.
-            const std::function<void(float)> run = _hooks[i].run;
-            Guarded("a frame hook", [&] { run(dt); });
+            // Held apart from the list: the hook may add hooks, which can move the list.
+            const std::shared_ptr<const std::function<void(float)>> run = _hooks[i].run;
+            Guarded("a frame hook", [&] { (*run)(dt); });
         }
     }
     std::erase_if(_hooks, [](const FrameHook& hook) { return hook.removed; });

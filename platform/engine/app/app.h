@@ -130,7 +130,8 @@ class App {
 
     struct FrameHook {
         FrameHookId id;
-        std::function<void(float)> run;
+        // Shared, so that the pass can hold on to a hook without copying (and allocating) it.
+        std::shared_ptr<const std::function<void(float)>> run;
         bool removed = false;
     };
 

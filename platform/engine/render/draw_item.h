@@ -48,6 +48,9 @@ struct DrawItem {
     SDL_FPoint pivot{0.5f, 0.5f};
     /// Callback items: draws in logical pixels on the renderer it is given.
     std::function<void(SDL_Renderer*)> draw;
+    /// Callback items: whatever the callback needs kept alive until the item is gone. A callback
+    /// that captures only plain pointers (into this) fits std::function without a heap block.
+    std::shared_ptr<const void> keepAlive;
     /// Callback items: non-zero when the callback draws exactly the same picture for the same key
     /// and the same fields above (and world camera). A frame holding a callback without a key
     /// always counts as changed.

@@ -189,6 +189,7 @@ void CopyFields(DrawItem& item, const DrawItem& from) {
     item.page = from.page;
     item.pivot = from.pivot;
     item.draw = nullptr;
+    item.keepAlive = nullptr;
     item.contentKey = from.contentKey;
     item.still = from.still;
 }
