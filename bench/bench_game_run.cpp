@@ -6,8 +6,9 @@
 //   BM_CommandLineAutoplay: "--headless --level N --autoplay --seed S" to the level's end;
 //     sim_per_wall is simulated seconds per wall-clock second, start-up included.
 //   BM_FrameAllocations: heap allocations per frame between the third and the sixth simulated
-//     second of level 1 with the bot, headless with and without painting each frame (arg 1 / 0):
-//     drawn, they are a drawn frame's; undrawn, those of the steps, bot included.
+//     second of level 1, headless: arg 2 drawn with the bot playing (a drawn frame's), arg 1 undrawn
+//     with the bot (the steps', bot included), arg 0 undrawn with nobody at the keys (the steps'
+//     without the bot, whose own share is the difference to arg 1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -77,13 +78,17 @@ BENCHMARK(BM_CommandLineAutoplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_FrameAllocations(benchmark::State& state) {
     engine::Assets::SetRoot(BOOMGRID_ASSET_DIR);
     engine::PlatformLog::Configure({}, engine::LogKind::Error);
-    const bool drawn = state.range(0) != 0;
+    const bool drawn = state.range(0) == 2;
+    const bool bot = state.range(0) != 0;
     constexpr std::uint64_t From = 180;
     constexpr std::uint64_t To = 360;
     long allocations = 0;
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "bench_game_run.png";
     for (auto _ : state) {
-        std::vector<std::string> arguments{"--headless", "--level", "1", "--autoplay", "--seed", "1"};
+        std::vector<std::string> arguments{"--headless", "--level", "1", "--seed", "1"};
+        if (bot) {
+            arguments.emplace_back("--autoplay");
+        }
         if (drawn) {
             // As a run that takes a screenshot is drawn: every frame painted, the last one saved.
             arguments.insert(arguments.end(), {"--screenshot", shot.string(), "--at-seconds", "6.5"});
@@ -110,7 +115,7 @@ void BM_FrameAllocations(benchmark::State& state) {
     std::filesystem::remove(shot);
     engine::Assets::SetRoot({});
 }
-BENCHMARK(BM_FrameAllocations)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FrameAllocations)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
