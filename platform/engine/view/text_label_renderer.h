@@ -22,8 +22,11 @@ class TextLabelRenderer : public Behaviour {
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text) {
-        _text = std::move(text);
-        ++_revision;
+        // Screens often set the same text every frame; only a new one needs a new picture.
+        if (text != _text) {
+            _text = std::move(text);
+            ++_revision;
+        }
     }
     const TextStyle& Style() const { return _style; }
     void SetStyle(TextStyle style) {
