@@ -395,7 +395,7 @@ class ToolkitDemoScreen : public engine::Behaviour {
         small.horizontal = engine::HorizontalAlign::Right;
         small.vertical = engine::VerticalAlign::Bottom;
         small.shadow = engine::TextShadow{};
-        hint.AddBehaviour<engine::TextLabelRenderer>(*_view, "F3: colliders on/off    Esc: quit", small);
+        hint.AddBehaviour<engine::TextLabelRenderer>(*_view, "F4: colliders on/off    Esc: quit", small);
     }
 
     void BuildCamera(engine::Scene& scene, engine::Node& walker) {

@@ -1,6 +1,8 @@
 #include "game/app/level_backdrop.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/view/sprite_item.h"
@@ -49,14 +51,27 @@ void LevelBackdrop::Draw(engine::DrawQueue& queue) {
     // Placed when the frame is painted, from the camera as it is then, like everything else of the
     // world: the camera binding copies the level's camera in later in this draw pass, and a picture
     // placed now would sit where the camera was before (on a level's first frame, nowhere near).
-    const engine::ViewContext view = _view;
-    const engine::SpriteRef picture = *sprite;
+    if (!_cover || _cover->picture.sprite != sprite->sprite || _cover->picture.atlas != sprite->atlas) {
+        // Made again only when the picture changes; the item keeps it alive, so the callback holds
+        // one pointer and queuing it allocates nothing.
+        _cover = std::make_shared<const Cover>(Cover{_view, *sprite, width, height});
+    }
+    const Cover* cover = _cover.get();
     engine::DrawItem item = engine::DrawItem::Custom(
-        [view, picture, width, height](SDL_Renderer* renderer) {
-            const engine::SpritePlacement placement = CoverPlacement(view.Camera(), width, height);
-            engine::MakeSpriteItem(view, engine::DrawLayer::World, picture, placement).draw(renderer);
+        [cover](SDL_Renderer* renderer) {
+            const engine::SpritePlacement placement =
+                CoverPlacement(cover->view.Camera(), cover->width, cover->height);
+            engine::DrawQueue::DrawOne(
+                renderer,
+                engine::MakeSpriteItem(cover->view, engine::DrawLayer::World, cover->picture, placement),
+                &cover->view.Camera());
         },
         kDepth);
+    item.keepAlive = _cover;
+    const engine::SpriteRef picture = cover->picture;
+    // The picture follows from the sprite and the camera alone, which the renderer compares itself.
+    item.contentKey = reinterpret_cast<std::uintptr_t>(picture.sprite);
+    item.still = true;
     // For tests and tools, what it covers as the camera stands now.
     const engine::SpritePlacement now = CoverPlacement(_view.Camera(), width, height);
     item.center = now.position;

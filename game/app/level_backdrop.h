@@ -3,6 +3,7 @@
 // a small map show the theme instead of a flat colour.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/render/draw_queue.h"
@@ -28,6 +29,14 @@ class LevelBackdrop : public engine::Behaviour {
     engine::ViewContext _view;
     std::string _spriteName;
     engine::SpriteLookup _lookup;
+    // What the queued item paints with.
+    struct Cover {
+        engine::ViewContext view;
+        engine::SpriteRef picture;
+        float width;
+        float height;
+    };
+    std::shared_ptr<const Cover> _cover;
 };
 
 }  // namespace game

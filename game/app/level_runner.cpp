@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <unordered_map>
@@ -351,16 +352,21 @@ void LevelRunner::Count() {
     ICharacterManager& hero = _view->LevelManager().CharacterManager();
 
     // A bomb object comes back from its pool for later bombs: a new life is a new generation.
-    std::unordered_set<uintptr_t> bombs;
+    // A handful of bombs and deaths at a time: kept lists searched in place, reused every step so
+    // that counting allocates nothing.
+    const auto seen = [](const auto& list, const auto& value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    };
+    _bombsNow.clear();
     for (Bomb* bomb : entities.FindEntities<Bomb>()) {
         const uintptr_t key =
             reinterpret_cast<uintptr_t>(bomb) ^ (static_cast<uintptr_t>(bomb->Generation()) << 48);
-        bombs.insert(key);
-        if (bomb->CharacterManager() == &hero && !_bombsSeen.contains(key)) {
+        _bombsNow.push_back(key);
+        if (bomb->CharacterManager() == &hero && !seen(_bombsSeen, key)) {
             ++_report.bombsPlanted;
         }
     }
-    _bombsSeen = std::move(bombs);
+    std::swap(_bombsSeen, _bombsNow);
 
     const size_t blocks = entities.FindEntities<Block>().size();
     if (blocks < _blocks) {
@@ -369,19 +375,19 @@ void LevelRunner::Count() {
     _blocks = blocks;
 
     // A monster's (or boss's) death picture appears once per death.
-    std::unordered_set<const void*> deaths;
+    _deathsNow.clear();
     for (MonsterDie* death : entities.FindEntities<MonsterDie>()) {
-        deaths.insert(death);
+        _deathsNow.push_back(death);
     }
     for (BossDie* death : entities.FindEntities<BossDie>()) {
-        deaths.insert(death);
+        _deathsNow.push_back(death);
     }
-    for (const void* death : deaths) {
-        if (!_deathsSeen.contains(death)) {
+    for (const void* death : _deathsNow) {
+        if (!seen(_deathsSeen, death)) {
             ++_report.monstersKilled;
         }
     }
-    _deathsSeen = std::move(deaths);
+    std::swap(_deathsSeen, _deathsNow);
 }
 
 std::vector<std::shared_ptr<ILevelConfig>> LevelRunner::LoadLevels(const CommandLineOptions& options) {
@@ -514,7 +520,9 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
         }
     }
     if (options.report) {
-        runner->Report().Write(*options.report);
+        RunReport report = runner->Report();
+        report.frameStats = FrameFiguresOf(app);
+        report.Write(*options.report);
     }
     return exitCode;
 }

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/analytics/analytics_manager.h"
@@ -119,8 +118,10 @@ class LevelRunner : public engine::Behaviour {
     uint64_t _steps = 0;
     size_t _blocks = 0;
     int32_t _hearts = 0;
-    std::unordered_set<uintptr_t> _bombsSeen;
-    std::unordered_set<const void*> _deathsSeen;
+    std::vector<uintptr_t> _bombsSeen;
+    std::vector<uintptr_t> _bombsNow;
+    std::vector<const void*> _deathsSeen;
+    std::vector<const void*> _deathsNow;
 };
 
 }  // namespace game

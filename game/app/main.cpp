@@ -50,12 +50,13 @@ engine::LogKind LogMinimum(const std::string& level) {
 }
 
 void WriteReport(const std::filesystem::path& file, const game::CommandLineOptions& options,
-                 const engine::App& app) {
+                 engine::App& app) {
     // No level is played in this mode, so the run is unfinished whatever happened.
     game::RunReport report;
     report.seed = options.seed;
     report.simulatedSeconds = app.SimulatedSeconds();
     report.frames = app.FrameCount();
+    report.frameStats = game::FrameFiguresOf(app);
     report.Write(file);
 }
 

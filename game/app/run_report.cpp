@@ -19,6 +19,14 @@ nlohmann::ordered_json RunReport::ToJson() const {
     json["boosters_collected"] = boostersCollected;
     json["monsters_killed"] = monstersKilled;
     json["hits_taken"] = hitsTaken;
+    if (frameStats) {
+        json["frame_stats"] = {{"renderer", frameStats->renderer},
+                               {"frames_presented", frameStats->framesPresented},
+                               {"fps", frameStats->fps},
+                               {"frame_cpu_ms_median", frameStats->frameCpuMsMedian},
+                               {"draw_calls_median", frameStats->drawCallsMedian},
+                               {"first_present_unix_seconds", frameStats->firstPresentUnixSeconds}};
+    }
     return json;
 }
 
@@ -29,6 +37,21 @@ void RunReport::Write(const std::filesystem::path& file) const {
     if (!out) {
         throw std::runtime_error("Cannot write report " + file.string());
     }
+}
+
+std::optional<FrameFigures> FrameFiguresOf(engine::App& app) {
+    if (app.IsHeadless()) {
+        return std::nullopt;
+    }
+    const engine::FrameStats& stats = app.Stats();
+    FrameFigures figures;
+    figures.renderer = app.GetRenderer().Description();
+    figures.framesPresented = stats.Presented();
+    figures.fps = stats.FramesPerSecond();
+    figures.frameCpuMsMedian = stats.MedianFrameCpuMilliseconds();
+    figures.drawCallsMedian = stats.MedianDrawCalls();
+    figures.firstPresentUnixSeconds = stats.FirstPresentUnixSeconds();
+    return figures;
 }
 
 }  // namespace game

@@ -10,7 +10,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/app/app.h"
+
 namespace game {
+
+/// How the frames of a windowed run went; headless runs have none.
+struct FrameFigures {
+    /// The renderer drawing the window, as logged at start-up.
+    std::string renderer;
+    uint64_t framesPresented = 0;
+    double fps = 0.0;
+    /// Median process CPU milliseconds per frame, every thread counted.
+    double frameCpuMsMedian = 0.0;
+    double drawCallsMedian = 0.0;
+    /// Wall-clock time of the first frame on screen, seconds since the Unix epoch.
+    double firstPresentUnixSeconds = 0.0;
+};
 
 struct RunReport {
     /// The level index played; nothing when no level ran.
@@ -30,11 +45,16 @@ struct RunReport {
     int32_t boostersCollected = 0;
     int32_t monstersKilled = 0;
     int32_t hitsTaken = 0;
+    /// Written as "frame_stats" when present.
+    std::optional<FrameFigures> frameStats;
 
     /// The report as one JSON object, members in the documented order.
     nlohmann::ordered_json ToJson() const;
     /// Writes it as one line of compact JSON; std::runtime_error "Cannot write report <file>".
     void Write(const std::filesystem::path& file) const;
 };
+
+/// The frame figures of a windowed app; nothing when it is headless.
+std::optional<FrameFigures> FrameFiguresOf(engine::App& app);
 
 }  // namespace game

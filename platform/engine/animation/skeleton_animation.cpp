@@ -181,22 +181,27 @@ const std::string& SkeletonAnimation::CurrentAnimation() const {
     return _track ? _track->animation->name : none;
 }
 
-std::vector<SkeletonDrawItem> SkeletonAnimation::Pose() const {
+const std::vector<SkeletonDrawItem>& SkeletonAnimation::Pose() const {
     const std::vector<BoneData>& bones = _data->Bones();
     const std::vector<SlotData>& slots = _data->Slots();
     const AnimationData* animation = _track ? _track->animation : nullptr;
     const float time = _track ? static_cast<float>(_track->time) : 0.0f;
 
-    // Local bone values: the rest pose plus what the animation does to it.
+    // Local bone values: the rest pose plus what the animation does to it. The working lists are
+    // kept from call to call (Pose does not call itself), so posing each frame allocates nothing.
     struct BonePose {
         float x, y, rotation, scaleX, scaleY;
     };
-    std::vector<BonePose> local(bones.size());
+    thread_local std::vector<BonePose> local;
+    thread_local std::vector<const std::optional<std::string>*> attachments;
+    thread_local std::vector<SkeletonColor> colors;
+    thread_local std::vector<Affine> world;
+    local.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         local[i] = {bones[i].x, bones[i].y, bones[i].rotation, bones[i].scaleX, bones[i].scaleY};
     }
-    std::vector<const std::optional<std::string>*> attachments(slots.size());
-    std::vector<SkeletonColor> colors(slots.size());
+    attachments.resize(slots.size());
+    colors.resize(slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
         attachments[i] = &slots[i].attachment;
         colors[i] = slots[i].color;
@@ -236,7 +241,7 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Pose() const {
     // World transforms, parents first (the data guarantees a parent precedes its children). The
     // mirroring sits above every root bone.
     const Affine skeleton{_scaleX, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
-    std::vector<Affine> world(bones.size());
+    world.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BonePose& pose = local[i];
         const Affine& parent =
@@ -244,8 +249,7 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Pose() const {
         world[i] = parent.Then(Local(pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY));
     }
 
-    std::vector<SkeletonDrawItem> items;
-    items.reserve(slots.size());
+    std::size_t count = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (!attachments[i]->has_value()) {
             continue;
@@ -257,7 +261,11 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Pose() const {
         // cannot be drawn as a sprite and is dropped.
         const float scaleY = std::hypot(m.b, m.d);
         const float determinant = m.a * m.d - m.b * m.c;
-        SkeletonDrawItem item;
+        if (count == _pose.size()) {
+            _pose.emplace_back();
+        }
+        // Assigned into the kept item, so its name reuses the string's room.
+        SkeletonDrawItem& item = _pose[count++];
         item.sprite =
             _skin != nullptr ? _skin->Resolve(static_cast<int32_t>(i), **attachments[i]) : **attachments[i];
         item.x = m.tx;
@@ -267,9 +275,10 @@ std::vector<SkeletonDrawItem> SkeletonAnimation::Pose() const {
         item.scaleX = scaleY > 0.0f ? determinant / scaleY : std::hypot(m.a, m.c);
         item.tint = colors[i];
         item.drawOrder = static_cast<int32_t>(i);
-        items.push_back(std::move(item));
     }
-    return items;
+    // Shrinking keeps the room (and the strings of the items still in use).
+    _pose.resize(count);
+    return _pose;
 }
 
 }  // namespace engine

@@ -75,8 +75,10 @@ class SkeletonAnimation {
     /// True once the animation on the track has reached its end at least once.
     bool IsComplete() const { return _track && _track->completed; }
 
-    /// The sprites to draw now, back to front. Slots showing nothing are left out.
-    std::vector<SkeletonDrawItem> Pose() const;
+    /// The sprites to draw now, back to front. Slots showing nothing are left out. The list is the
+    /// animation's own, valid until the next call: posing every frame allocates nothing once its
+    /// buffers have grown to the skeleton's size.
+    const std::vector<SkeletonDrawItem>& Pose() const;
 
   private:
     struct Track {
@@ -92,6 +94,9 @@ class SkeletonAnimation {
     std::string _skinName;
     float _scaleX = 1.0f;
     std::optional<Track> _track;
+
+    // What Pose() returns, kept between calls so that its strings and room are reused.
+    mutable std::vector<SkeletonDrawItem> _pose;
 };
 
 }  // namespace engine

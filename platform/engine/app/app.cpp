@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/engine/app/frame_stats_view.h"
 #include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
 
@@ -47,6 +50,18 @@ void Guarded(const char* step, Step run) {
     }
 }
 
+// CPU time of the whole process, every thread included: a renderer's worker threads are part of what
+// a frame costs.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double UnixSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 App::SdlSession::SdlSession(bool headless) {
@@ -79,8 +94,14 @@ App::App(AppOptions options)
         _window = std::make_unique<Window>(_options.title, Renderer::LogicalWidth, Renderer::LogicalHeight);
     }
     _renderer = std::make_unique<Renderer>(_window.get());
+    if (_window) {
+        // What draws decides most of what a frame costs, so a player's log says which it is.
+        PlatformLog::Info("Renderer: " + _renderer->Description());
+    }
     _scenes = std::make_unique<SceneManager>();
     _lastRealSeconds = _realClock.NowSeconds();
+    _lastStatsWallSeconds = _lastRealSeconds;
+    _lastStatsCpuSeconds = ProcessCpuSeconds();
 }
 
 App::~App() {
@@ -141,7 +162,7 @@ FrameHookId App::AddFrameHook(std::function<void(float)> hook) {
     if (!hook) {
         throw std::invalid_argument("hook");
     }
-    _hooks.push_back({++_lastHookId, std::move(hook)});
+    _hooks.push_back({++_lastHookId, std::make_shared<const std::function<void(float)>>(std::move(hook))});
     return _lastHookId;
 }
 
@@ -187,12 +208,36 @@ void App::RunFrame() {
         RunHooks(dt);
     }
 
+    bool presented = false;
+    std::uint32_t drawCalls = 0;
     if (!_options.headless || _options.drawWhenHeadless) {
         _renderer->BeginFrame();
         Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
+        if (_statsShown) {
+            SubmitFrameStatsView(_renderer->Queue(), _stats.LastSecond());
+        }
+        if (_scenes->Current() != _drawnScene) {
+            // A new scene's art may sit where the old scene's was; never take it for the old picture.
+            _drawnScene = _scenes->Current();
+            _renderer->RequestPresent();
+        }
         Guarded("presenting", [&] { _renderer->EndFrame(); });
+        presented = _renderer->LastFramePresented();
+        drawCalls = _renderer->LastDrawCalls();
     }
     ++_frameCount;
+    RecordFrame(presented, drawCalls);
+}
+
+void App::RecordFrame(bool presented, std::uint32_t drawCalls) {
+    const double cpu = ProcessCpuSeconds();
+    const double wall = _realClock.NowSeconds();
+    if (presented && _window) {
+        _stats.NoteFirstPresent(UnixSeconds());
+    }
+    _stats.Record(cpu - _lastStatsCpuSeconds, wall - _lastStatsWallSeconds, presented, drawCalls);
+    _lastStatsCpuSeconds = cpu;
+    _lastStatsWallSeconds = wall;
 }
 
 void App::RunHooks(float dt) {
@@ -200,9 +245,9 @@ void App::RunHooks(float dt) {
     const std::size_t count = _hooks.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!_hooks[i].removed) {
-            // A copy: the hook may add hooks, which can move the list.
-            const std::function<void(float)> run = _hooks[i].run;
-            Guarded("a frame hook", [&] { run(dt); });
+            // Held apart from the list: the hook may add hooks, which can move the list.
+            const std::shared_ptr<const std::function<void(float)>> run = _hooks[i].run;
+            Guarded("a frame hook", [&] { (*run)(dt); });
         }
     }
     std::erase_if(_hooks, [](const FrameHook& hook) { return hook.removed; });
@@ -223,6 +268,11 @@ void App::HandleEvent(const SDL_Event& event) {
             return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window lost its picture or its size: paint it again even if nothing moved.
+                    _renderer->RequestPresent();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     _focused = false;
                     _input.ReleaseAll();
@@ -238,6 +288,7 @@ void App::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
                     _minimised = false;
+                    _renderer->RequestPresent();
                     break;
                 default:
                     break;
@@ -245,6 +296,10 @@ void App::HandleEvent(const SDL_Event& event) {
             return;
         default:
             break;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.scancode == SDL_SCANCODE_F3) {
+        _statsShown = !_statsShown;
+        return;  // the statistics key is the app's, in every scene
     }
     if (_window && _window->HandleEvent(event)) {
         return;  // the fullscreen keys are the window's, not the game's

@@ -5,7 +5,8 @@
 //   3. the scheduler runs next-frame callbacks, then the timers that are due;
 //   4. the current scene's behaviours update in creation order;
 //   5. the frame hooks run (tweens, routines);
-//   6. the world, UI and overlays are drawn and presented.
+//   6. the world, UI and overlays are queued and, when they differ from the frame on screen, painted
+//      and presented (see Renderer: a still screen presents nothing new).
 // While the window is minimised or has lost focus, steps 2–5 are skipped and simulation time stands
 // still; events are still pumped and the frame is drawn again.
 //
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/app/frame_stats.h"
 #include "platform/engine/async/clock.h"
 #include "platform/engine/async/scheduler.h"
 #include "platform/engine/input/input_state.h"
@@ -103,6 +105,13 @@ class App {
     /// Simulated time: what the scheduler, delays and timers run on.
     IClock& SimulationClock() { return _simulationClock; }
 
+    /// Figures of the frames run so far: presents, process CPU per frame, draw calls, first present.
+    const FrameStats& Stats() const { return _stats; }
+    /// The frame-statistics view over everything (fps, presents, frame CPU, draw calls); F3 switches
+    /// it on and off in every scene.
+    bool IsFrameStatsShown() const { return _statsShown; }
+    void SetFrameStatsShown(bool shown) { _statsShown = shown; }
+
     /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
     void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
 
@@ -121,7 +130,8 @@ class App {
 
     struct FrameHook {
         FrameHookId id;
-        std::function<void(float)> run;
+        // Shared, so that the pass can hold on to a hook without copying (and allocating) it.
+        std::shared_ptr<const std::function<void(float)>> run;
         bool removed = false;
     };
 
@@ -130,6 +140,7 @@ class App {
     void HandleEvent(const SDL_Event& event);
     void RunHooks(float dt);
     double NextFrameSeconds();
+    void RecordFrame(bool presented, std::uint32_t drawCalls);
 
     AppOptions _options;
     SdlSession _sdl;
@@ -144,6 +155,12 @@ class App {
     std::unique_ptr<SceneManager> _scenes;
     std::vector<FrameHook> _hooks;
     FrameHookId _lastHookId = 0;
+
+    FrameStats _stats;
+    const Scene* _drawnScene = nullptr;
+    bool _statsShown = false;
+    double _lastStatsCpuSeconds = 0.0;
+    double _lastStatsWallSeconds = 0.0;
 
     std::uint64_t _frameCount = 0;
     std::uint64_t _simulatedFrames = 0;

@@ -1,10 +1,13 @@
-// One thing to draw this frame: a texture region, a filled or outlined rectangle or circle, or a
-// callback that draws by itself (sprites from atlases, text). Positions are centres: in world units
+// One thing to draw this frame: a texture region, a sprite of an atlas page, a filled or outlined
+// rectangle or circle, or a callback that draws by itself (text). Every kind but the callback is
+// plain data: queuing it allocates nothing, and two frames of equal items look the same, which is
+// how a still screen is told from a moving one (see Renderer). Positions are centres: in world units
 // (y up) on the World layer, in logical pixels (origin top-left, y down) on the UI and Overlay layers.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +21,7 @@ namespace engine {
 /// Layers are drawn in this order, each one over the previous.
 enum class DrawLayer { World, Ui, Overlay };
 
-enum class DrawKind { Texture, FilledRect, OutlineRect, FilledCircle, OutlineCircle, Callback };
+enum class DrawKind { Texture, Sprite, FilledRect, OutlineRect, FilledCircle, OutlineCircle, Callback };
 
 struct DrawItem {
     DrawKind kind = DrawKind::FilledRect;
@@ -38,8 +41,24 @@ struct DrawItem {
     float lineWidth = 1.0f;
     /// Larger depth is drawn first; equal depths keep the order they were submitted in.
     float depth = 0.0f;
+    /// Sprite items: the atlas page (owned by its atlas, which must outlive the frame), the region
+    /// in `source`, and the anchor as fractions of the size from the top-left: `center` is where
+    /// the anchor goes, and mirroring and turning keep it there.
+    SDL_Texture* page = nullptr;
+    SDL_FPoint pivot{0.5f, 0.5f};
     /// Callback items: draws in logical pixels on the renderer it is given.
     std::function<void(SDL_Renderer*)> draw;
+    /// Callback items: whatever the callback needs kept alive until the item is gone. A callback
+    /// that captures only plain pointers (into this) fits std::function without a heap block.
+    std::shared_ptr<const void> keepAlive;
+    /// Callback items: non-zero when the callback draws exactly the same picture for the same key
+    /// and the same fields above (and world camera). A frame holding a callback without a key
+    /// always counts as changed.
+    std::uint64_t contentKey = 0;
+    /// World items only: the item belongs to the still background of the world (a map's floor, a
+    /// backdrop). The still items drawn before every other world item are painted once into a
+    /// cached picture and reused while they, the camera and the background colour stay the same.
+    bool still = false;
 
     /// A texture (or a region of it) drawn into the destination centred at `center`.
     static DrawItem Image(std::shared_ptr<Texture> texture, Vec2 center, Vec2 size,
@@ -49,6 +68,19 @@ struct DrawItem {
         item.texture = std::move(texture);
         item.source = source;
         item.center = center;
+        item.size = size;
+        return item;
+    }
+    /// The region `source` of an atlas page, its anchor `pivot` (fractions of the size from the
+    /// top-left) placed at `anchor`, drawn `size` large (world units on the World layer).
+    static DrawItem SpriteImage(SDL_Texture* page, const SDL_Rect& source, SDL_FPoint pivot, Vec2 anchor,
+                                Vec2 size) {
+        DrawItem item;
+        item.kind = DrawKind::Sprite;
+        item.page = page;
+        item.source = source;
+        item.pivot = pivot;
+        item.center = anchor;
         item.size = size;
         return item;
     }

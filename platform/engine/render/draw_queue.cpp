@@ -21,24 +21,36 @@ int RimSegments(Vec2 halfSize) {
     return std::clamp(static_cast<int>(halfSize.x), 16, 96);
 }
 
+// Points of a shape being drawn; kept so that drawing shapes does not allocate once they are big
+// enough. Drawing happens on the main thread only.
+struct ShapeBuffers {
+    std::vector<SDL_FPoint> outer;
+    std::vector<SDL_FPoint> inner;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+ShapeBuffers& Buffers() {
+    static ShapeBuffers buffers;
+    return buffers;
+}
+
 // Corners or rim points of a shape relative to its centre, before rotation, in screen pixels. A
 // ring's inner rim must have as many points as its outer one, so circles take the count given.
-std::vector<SDL_FPoint> Outline(DrawKind kind, Vec2 halfSize, int segments) {
-    std::vector<SDL_FPoint> points;
+void Outline(std::vector<SDL_FPoint>& points, DrawKind kind, Vec2 halfSize, int segments) {
+    points.clear();
     if (kind == DrawKind::FilledRect || kind == DrawKind::OutlineRect) {
-        points = {{-halfSize.x, -halfSize.y},
-                  {halfSize.x, -halfSize.y},
-                  {halfSize.x, halfSize.y},
-                  {-halfSize.x, halfSize.y}};
-        return points;
+        points.push_back({-halfSize.x, -halfSize.y});
+        points.push_back({halfSize.x, -halfSize.y});
+        points.push_back({halfSize.x, halfSize.y});
+        points.push_back({-halfSize.x, halfSize.y});
+        return;
     }
-    points.reserve(segments);
     for (int i = 0; i < segments; ++i) {
         const double angle = 2.0 * std::numbers::pi * i / segments;
         points.push_back({static_cast<float>(halfSize.x * std::cos(angle)),
                           static_cast<float>(halfSize.y * std::sin(angle))});
     }
-    return points;
 }
 
 // Turns shape-local points into screen points: rotated counter-clockwise on screen, then moved to centre.
@@ -73,10 +85,15 @@ void DrawShape(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 s
     }
 
     const int segments = RimSegments(half);
-    std::vector<SDL_FPoint> outer = Outline(item.kind, half, segments);
+    ShapeBuffers& buffers = Buffers();
+    std::vector<SDL_FPoint>& outer = buffers.outer;
+    std::vector<SDL_FPoint>& inner = buffers.inner;
+    std::vector<SDL_Vertex>& vertices = buffers.vertices;
+    std::vector<int>& indices = buffers.indices;
+    vertices.clear();
+    indices.clear();
+    Outline(outer, item.kind, half, segments);
     Place(outer, center, item.rotation);
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
     const int count = static_cast<int>(outer.size());
     if (filled) {
         for (const SDL_FPoint& p : outer) {
@@ -87,8 +104,8 @@ void DrawShape(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 s
         }
     } else {
         const float thickness = std::max(item.lineWidth, 0.0f);
-        std::vector<SDL_FPoint> inner = Outline(
-            item.kind, {std::max(half.x - thickness, 0.0f), std::max(half.y - thickness, 0.0f)}, segments);
+        Outline(inner, item.kind, {std::max(half.x - thickness, 0.0f), std::max(half.y - thickness, 0.0f)},
+                segments);
         Place(inner, center, item.rotation);
         for (int i = 0; i < count; ++i) {
             vertices.push_back({outer[i], color, {0.0f, 0.0f}});
@@ -124,6 +141,70 @@ void DrawTexture(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+// A sprite's anchor stays where it is put while the picture is mirrored and turned about it, so a
+// character's feet stay put when it turns round.
+void DrawAtlasSprite(SDL_Renderer* renderer, const DrawItem& item, Vec2 anchor, Vec2 size) {
+    const SDL_Color tint = ToSdl(item.tint);
+    if (item.page == nullptr || !item.source || tint.a == 0 || !(size.x > 0.0f) || !(size.y > 0.0f)) {
+        return;
+    }
+    const float anchorX = item.flipX ? 1.0f - item.pivot.x : item.pivot.x;
+    const float anchorY = item.flipY ? 1.0f - item.pivot.y : item.pivot.y;
+    const SDL_FRect drawn{anchor.x - anchorX * size.x, anchor.y - anchorY * size.y, size.x, size.y};
+    const SDL_FPoint centre{anchorX * size.x, anchorY * size.y};
+    int flip = SDL_FLIP_NONE;
+    if (item.flipX) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (item.flipY) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    // The page is shared by every sprite on it, so the tint is set afresh for each draw.
+    SDL_SetTextureColorMod(item.page, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(item.page, tint.a);
+    SDL_RenderCopyExF(renderer, item.page, &*item.source, &drawn, -item.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+// Field by field, leaving the callback out: copying one would allocate.
+void CopyFields(DrawItem& item, const DrawItem& from) {
+    item.kind = from.kind;
+    item.texture = from.texture;
+    item.source = from.source;
+    item.center = from.center;
+    item.size = from.size;
+    item.rotation = from.rotation;
+    item.tint = from.tint;
+    item.flipX = from.flipX;
+    item.flipY = from.flipY;
+    item.lineWidth = from.lineWidth;
+    item.depth = from.depth;
+    item.page = from.page;
+    item.pivot = from.pivot;
+    item.draw = nullptr;
+    item.keepAlive = nullptr;
+    item.contentKey = from.contentKey;
+    item.still = from.still;
+}
+
+bool SameItem(const DrawItem& a, const DrawItem& b) {
+    if (a.kind == DrawKind::Callback && a.contentKey == 0) {
+        return false;
+    }
+    return a.kind == b.kind && a.texture == b.texture && a.page == b.page && SameRect(a.source, b.source) &&
+           a.center == b.center && a.size == b.size && a.rotation == b.rotation && a.tint == b.tint &&
+           a.flipX == b.flipX && a.flipY == b.flipY && a.lineWidth == b.lineWidth && a.depth == b.depth &&
+           a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.contentKey == b.contentKey &&
+           a.still == b.still;
+}
+
 }  // namespace
 
 void DrawQueue::Submit(DrawLayer layer, DrawItem item) {
@@ -152,24 +233,127 @@ std::vector<const DrawItem*> DrawQueue::Ordered(DrawLayer layer) const {
     return ordered;
 }
 
-void DrawQueue::Draw(SDL_Renderer* renderer, const WorldCamera& camera) const {
+void DrawQueue::SortLayer(std::size_t layer) const {
+    const std::vector<DrawItem>& items = _layers.at(layer);
+    _order.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        _order[i] = static_cast<std::uint32_t>(i);
+    }
+    // Ties broken by submission order: the order of a stable sort, without its buffer.
+    std::sort(_order.begin(), _order.end(), [&items](std::uint32_t a, std::uint32_t b) {
+        if (items[a].depth != items[b].depth) {
+            return items[a].depth > items[b].depth;
+        }
+        return a < b;
+    });
+}
+
+void DrawQueue::Draw(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t skipWorld) const {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    const float ppu = camera.PixelsPerUnit();
     for (DrawLayer layer : {DrawLayer::World, DrawLayer::Ui, DrawLayer::Overlay}) {
-        for (const DrawItem* item : Ordered(layer)) {
-            if (layer == DrawLayer::World) {
-                DrawOne(renderer, *item, camera.WorldToScreen(item->center), item->size * ppu);
-            } else {
-                DrawOne(renderer, *item, item->center, item->size);
-            }
+        const std::size_t index = LayerIndex(layer);
+        SortLayer(index);
+        const std::vector<DrawItem>& items = _layers[index];
+        const std::size_t first = layer == DrawLayer::World ? std::min(skipWorld, _order.size()) : 0;
+        for (std::size_t k = first; k < _order.size(); ++k) {
+            DrawOne(renderer, items[_order[k]], layer == DrawLayer::World ? &camera : nullptr);
         }
     }
 }
 
-void DrawQueue::DrawOne(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 size) {
+std::size_t DrawQueue::StillPrefix() const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    SortLayer(world);
+    const std::vector<DrawItem>& items = _layers[world];
+    std::size_t count = 0;
+    while (count < _order.size()) {
+        const DrawItem& item = items[_order[count]];
+        // A callback without a key could draw anything: it cannot be kept.
+        if (!item.still || (item.kind == DrawKind::Callback && item.contentKey == 0)) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+void DrawQueue::DrawStillPrefix(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t count) const {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    SortLayer(world);
+    for (std::size_t k = 0; k < std::min(count, _order.size()); ++k) {
+        DrawOne(renderer, _layers[world][_order[k]], &camera);
+    }
+}
+
+bool DrawQueue::StillPrefixSameAs(std::size_t count, const DrawQueue& other) const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    const std::vector<DrawItem>& theirs = other._layers[world];
+    if (theirs.size() != count) {
+        return false;
+    }
+    SortLayer(world);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!SameItem(_layers[world][_order[k]], theirs[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void DrawQueue::CopyStillPrefix(const DrawQueue& from, std::size_t count) {
+    Clear();
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    from.SortLayer(world);
+    std::vector<DrawItem>& mine = _layers[world];
+    mine.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        CopyFields(mine[k], from._layers[world][from._order[k]]);
+    }
+}
+
+void DrawQueue::DrawOne(SDL_Renderer* renderer, const DrawItem& item, const WorldCamera* camera) {
+    if (camera != nullptr) {
+        DrawPlaced(renderer, item, camera->WorldToScreen(item.center), item.size * camera->PixelsPerUnit());
+    } else {
+        DrawPlaced(renderer, item, item.center, item.size);
+    }
+}
+
+bool DrawQueue::SameAs(const DrawQueue& other) const {
+    for (std::size_t layer = 0; layer < _layers.size(); ++layer) {
+        const std::vector<DrawItem>& mine = _layers[layer];
+        const std::vector<DrawItem>& theirs = other._layers[layer];
+        if (mine.size() != theirs.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            if (!SameItem(mine[i], theirs[i])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void DrawQueue::CopyFrom(const DrawQueue& other) {
+    for (std::size_t layer = 0; layer < _layers.size(); ++layer) {
+        std::vector<DrawItem>& mine = _layers[layer];
+        const std::vector<DrawItem>& theirs = other._layers[layer];
+        mine.resize(theirs.size());
+        for (std::size_t i = 0; i < theirs.size(); ++i) {
+            CopyFields(mine[i], theirs[i]);
+        }
+    }
+}
+
+void DrawQueue::DrawPlaced(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 size) {
     switch (item.kind) {
         case DrawKind::Texture:
             DrawTexture(renderer, item, center, size);
+            break;
+        case DrawKind::Sprite:
+            DrawAtlasSprite(renderer, item, center, size);
             break;
         case DrawKind::FilledRect:
         case DrawKind::OutlineRect:

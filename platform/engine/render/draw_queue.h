@@ -1,12 +1,15 @@
 // Collects this frame's draw items by layer and draws them: the World layer through the world camera,
 // then the UI canvas, then overlays. Within a layer larger depth is drawn first, so a smaller depth
-// lands on top; items of equal depth keep their submission order.
+// lands on top; items of equal depth keep their submission order. Once the queue's buffers have grown
+// to a frame's size, queuing, ordering and drawing the next frames allocate nothing (callback items
+// aside, whose std::function may).
 #pragma once
 
 #include <SDL.h>
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/render/draw_item.h"
@@ -26,12 +29,35 @@ class DrawQueue {
     std::vector<const DrawItem*> Ordered(DrawLayer layer) const;
     /// Draws every layer in order onto `renderer`; the items stay queued (a screenshot may draw them
     /// again). A callback that throws is not caught here.
-    void Draw(SDL_Renderer* renderer, const WorldCamera& camera) const;
+    void Draw(SDL_Renderer* renderer, const WorldCamera& camera) const { Draw(renderer, camera, 0); }
+    /// Draws every layer but the first `skipWorld` items of the World layer in drawing order (those
+    /// already on the canvas from a cached picture).
+    void Draw(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t skipWorld) const;
+    /// How many World items at the start of the drawing order are still (DrawItem::still).
+    std::size_t StillPrefix() const;
+    /// Draws only the first `count` World items in drawing order.
+    void DrawStillPrefix(SDL_Renderer* renderer, const WorldCamera& camera, std::size_t count) const;
+    /// Whether the first `count` World items in drawing order equal the items of `other`'s World layer.
+    bool StillPrefixSameAs(std::size_t count, const DrawQueue& other) const;
+    /// Becomes a copy (without callbacks) of the first `count` World items of `from` in drawing order.
+    void CopyStillPrefix(const DrawQueue& from, std::size_t count);
+    /// Draws one item as a queue would, for callbacks that place a plain item only when painting.
+    static void DrawOne(SDL_Renderer* renderer, const DrawItem& item, const WorldCamera* camera);
+
+    /// Whether painting this queue would give the same picture as painting `other`: the same items
+    /// in the same order, with no callback that lacks a content key.
+    bool SameAs(const DrawQueue& other) const;
+    /// Becomes a copy of `other` good for SameAs, not for drawing: callbacks are left out. Allocates
+    /// only while it grows.
+    void CopyFrom(const DrawQueue& other);
 
   private:
-    static void DrawOne(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 size);
+    static void DrawPlaced(SDL_Renderer* renderer, const DrawItem& item, Vec2 center, Vec2 size);
+    void SortLayer(std::size_t layer) const;
 
     std::array<std::vector<DrawItem>, 3> _layers;
+    // Drawing order of the layer being drawn: kept between frames so it allocates only while it grows.
+    mutable std::vector<std::uint32_t> _order;
 };
 
 }  // namespace engine

@@ -2,12 +2,31 @@
 // cache. The screen is a logical 1280×720 canvas scaled into the window and letterboxed. Without a
 // window (headless, or SDL's dummy video driver) it draws with the software renderer into a
 // 1280×720 surface, so frames and screenshots work without a display.
+//
+// A frame that would look like the one on screen is not painted or presented again: EndFrame compares
+// the queued items, the world camera and the background with those of the last presented frame, so a
+// still menu, dialog or paused level costs almost nothing while the loop keeps reading input at the
+// full rate. Anything that draws through plain items (sprites, textures, shapes) needs to do nothing
+// for this: an item that moves, changes colour or appears makes the frame present. What the queue
+// cannot see must say so:
+//   - a callback item (DrawItem::Custom) sets DrawItem::contentKey to a value that changes whenever
+//     its picture does; without a key its frame always presents;
+//   - pixels changed in place (a texture rewritten, a cached layer redrawn) call RequestPresent().
+// Window events that lose the picture (exposed, resized) request a present through the app.
+//
+// The world's still items (DrawItem::still: a map's floor, a backdrop) that come first in drawing
+// order are painted once, over the background colour, into a kept picture of the canvas; a frame
+// copies that picture and draws the rest over it. The picture is painted again only when those items,
+// the camera or the background change, so pixels come out exactly as without it.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/engine/render/draw_queue.h"
 #include "platform/engine/render/geometry.h"
@@ -30,6 +49,9 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     SDL_Renderer* Native() const { return _renderer; }
+    /// What draws: SDL's renderer name, and for OpenGL the GL renderer string, for example
+    /// "opengl (llvmpipe (LLVM 15.0.6, 256 bits))".
+    const std::string& Description() const { return _description; }
     /// True when drawing into the off-screen surface.
     bool IsOffscreen() const { return _surface != nullptr; }
     /// The off-screen surface holding the last presented frame; null with a window.
@@ -50,13 +72,27 @@ class Renderer {
     /// Clears, draws the queued items layer by layer and presents. The items stay queued until the
     /// next BeginFrame so that the frame can be redrawn for a screenshot.
     void EndFrame();
+    /// Draw calls the last EndFrame made: the clear, the kept still picture and the items drawn
+    /// (0 when it presented nothing).
+    std::uint32_t LastDrawCalls() const { return _lastDrawCalls; }
+    /// Whether the last EndFrame painted and presented (false: the screen already showed it).
+    bool LastFramePresented() const { return _lastPresented; }
+    /// Makes the next EndFrame paint and present even if its items equal the frame on screen.
+    void RequestPresent() { _presentRequested = true; }
 
     /// Writes the frame last presented by EndFrame to a 1280×720 PNG file. Call it between frames.
     /// Throws std::runtime_error "Cannot save screenshot <path>: <reason>".
     void SaveScreenshot(const std::filesystem::path& path);
 
   private:
-    void Paint();
+    /// Fewer still world items than this are cheaper drawn than kept.
+    static constexpr std::size_t MinStillItems = 8;
+
+    // Paints the queue onto the current target; returns the draw calls it made.
+    std::uint32_t Paint();
+    // Makes the kept picture of the background and the first `count` (still) world items current;
+    // false when it cannot be kept (no target textures).
+    bool PrepareStillPicture(std::size_t count);
     SDL_Surface* CaptureFromTarget();
 
     Window* _window = nullptr;
@@ -66,6 +102,19 @@ class Renderer {
     WorldCamera _camera;
     std::unique_ptr<TextureCache> _textures;
     Color _background = Color::FromBytes(24, 28, 40);
+    std::uint32_t _lastDrawCalls = 0;
+    bool _lastPresented = false;
+    bool _presentRequested = true;
+    // What the frame on screen was painted from, to tell whether the next one differs.
+    DrawQueue _onScreen;
+    WorldCamera _onScreenCamera;
+    Color _onScreenBackground;
+    // The background colour with the still world items painted over it, and what they were.
+    SDL_Texture* _stillPicture = nullptr;
+    DrawQueue _stillItems;
+    WorldCamera _stillCamera;
+    Color _stillBackground;
+    std::string _description;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Draws the colliders of a physics world over the world, for checking what the physics sees:
 // outlines of solid colliders in one colour, sensors (triggers) in another, disabled ones faded.
-// A key (F3 by default) read from the input state switches it on and off.
+// A key (F4 by default; F3 is the frame statistics) read from the input state switches it on and off.
 #pragma once
 
 #include <SDL.h>
@@ -25,7 +25,7 @@ class PhysicsDebugDraw : public Behaviour {
     /// Draws the colliders of `world` and toggles on `toggleKey` pressed in `input`; both must outlive
     /// the behaviour. Starts switched off unless `enabled`.
     PhysicsDebugDraw(Node& node, const ViewContext& view, const PhysicsWorld& world, const InputState& input,
-                     bool enabled = false, SDL_Scancode toggleKey = SDL_SCANCODE_F3);
+                     bool enabled = false, SDL_Scancode toggleKey = SDL_SCANCODE_F4);
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled) { _enabled = enabled; }

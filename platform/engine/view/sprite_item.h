@@ -32,8 +32,8 @@ SpritePlacement PlacementAt(const Node& node);
 /// Overlay layers (one sprite pixel to one logical pixel) and its pixel size over the atlas' pixels
 /// per tile on the World layer. The item also describes what it draws, for tests and tools: center is
 /// the anchor, size the drawn size (never negative), flipX / flipY the mirroring, and rotation, tint
-/// and depth as placed. Painting reads the camera of `view` at that moment; the atlas must still
-/// exist then.
+/// and depth as placed. A World item is placed through the renderer's world camera when painted;
+/// the atlas must still exist then.
 DrawItem MakeSpriteItem(const ViewContext& view, DrawLayer layer, const SpriteRef& sprite,
                         const SpritePlacement& placement);
 

@@ -1,6 +1,7 @@
 #include "platform/engine/view/text_label_renderer.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 
@@ -8,6 +9,19 @@
 #include "platform/engine/scene/node.h"
 
 namespace engine {
+
+struct TextLabelRenderer::Painted {
+    TextRenderer* text;
+    const WorldCamera* camera;
+    std::string label;
+    TextStyle style;
+    TextDrawOptions options;
+    Vec2 at;
+    std::string nodeName;
+    std::shared_ptr<bool> reported;
+    std::uint64_t revision;
+    std::uint64_t key;
+};
 
 TextLabelRenderer::TextLabelRenderer(Node& node, const ViewContext& view, std::string text, TextStyle style)
     : Behaviour(node), _view(view), _text(std::move(text)), _style(std::move(style)) {
@@ -29,25 +43,37 @@ void TextLabelRenderer::Draw(DrawQueue& queue) {
         return;
     }
     const WorldCamera* camera = _layer == DrawLayer::World ? &_view.Camera() : nullptr;
-    // The callback keeps its own copies: the label may change or go before the frame is repainted.
-    auto label = std::make_shared<const std::string>(_text);
-    auto style = std::make_shared<const TextStyle>(_style);
+    const Vec2 at{position.x, position.y};
+    const Painted* last = _painted.get();
+    if (last == nullptr || last->revision != _revision || last->text != text || last->camera != camera ||
+        !(last->at == at) || last->options.opacity != options.opacity ||
+        last->options.scale != options.scale || last->nodeName != node.Name()) {
+        // The item keeps its own copy: the label may change or go before the frame is repainted.
+        static std::uint64_t lastKey = 0;
+        _painted = std::make_shared<const Painted>(Painted{
+            text, camera, _text, _style, options, at, node.Name(), _failureReported, _revision, ++lastKey});
+    }
+    const Painted* painted = _painted.get();
     DrawItem item = DrawItem::Custom(
-        [text, camera, label, style, options, at = Vec2{position.x, position.y}, nodeName = node.Name(),
-         reported = _failureReported](SDL_Renderer*) {
-            const Vec2 screen = camera != nullptr ? camera->WorldToScreen(at) : at;
+        [painted](SDL_Renderer*) {
+            const Vec2 screen =
+                painted->camera != nullptr ? painted->camera->WorldToScreen(painted->at) : painted->at;
             try {
-                text->Draw(*label, *style, SDL_FRect{screen.x, screen.y, 0.0f, 0.0f}, options);
+                painted->text->Draw(painted->label, painted->style, SDL_FRect{screen.x, screen.y, 0.0f, 0.0f},
+                                    painted->options);
             } catch (const std::exception& error) {
                 // A missing font must not take the whole frame down with it, nor fill the log.
-                if (!*reported) {
-                    *reported = true;
-                    PlatformLog::Error("Cannot draw the text of " + nodeName + ": " + error.what());
+                if (!*painted->reported) {
+                    *painted->reported = true;
+                    PlatformLog::Error("Cannot draw the text of " + painted->nodeName + ": " + error.what());
                 }
             }
         },
         position.z);
-    item.center = {position.x, position.y};
+    item.keepAlive = _painted;
+    // The same snapshot paints the same picture (the world camera is compared by the renderer).
+    item.contentKey = painted->key;
+    item.center = at;
     item.tint = node.WorldTint();
     queue.Submit(_layer, std::move(item));
 }

@@ -21,9 +21,18 @@ class TextLabelRenderer : public Behaviour {
     TextLabelRenderer(Node& node, const ViewContext& view, std::string text = {}, TextStyle style = {});
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        // Screens often set the same text every frame; only a new one needs a new picture.
+        if (text != _text) {
+            _text = std::move(text);
+            ++_revision;
+        }
+    }
     const TextStyle& Style() const { return _style; }
-    void SetStyle(TextStyle style) { _style = std::move(style); }
+    void SetStyle(TextStyle style) {
+        _style = std::move(style);
+        ++_revision;
+    }
 
     /// Ui (the default) or World / Overlay.
     DrawLayer Layer() const { return _layer; }
@@ -38,6 +47,12 @@ class TextLabelRenderer : public Behaviour {
     DrawLayer _layer = DrawLayer::Ui;
     /// Set once a failure to draw has been logged, so a missing font is reported once, not per frame.
     std::shared_ptr<bool> _failureReported = std::make_shared<bool>(false);
+    /// Counts changes of text and style.
+    std::uint64_t _revision = 0;
+    /// What the last queued item paints: made again only when the label changes, so a label that
+    /// stays as it is queues its item without allocating. The item keeps it alive.
+    struct Painted;
+    std::shared_ptr<const Painted> _painted;
 };
 
 }  // namespace engine

@@ -112,7 +112,10 @@ void TileLayerRenderer::Draw(DrawQueue& queue) {
         placement.tint = tint;
         placement.depth = origin.z + placement.position.y * _rowDepth;
         placement.centred = true;
-        queue.Submit(DrawLayer::World, MakeSpriteItem(_view, DrawLayer::World, *sprite, placement));
+        DrawItem item = MakeSpriteItem(_view, DrawLayer::World, *sprite, placement);
+        // Tiles change only when the map does: the renderer may keep them in its still picture.
+        item.still = true;
+        queue.Submit(DrawLayer::World, std::move(item));
     }
 }
 

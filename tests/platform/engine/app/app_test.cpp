@@ -174,3 +174,56 @@ TEST_F(AppTest, ScreenshotOfAHeadlessFrameIsALogicalSizePng) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+void PushKeyDown(SDL_Scancode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = key;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    ASSERT_EQ(1, SDL_PushEvent(&event)) << SDL_GetError();
+}
+
+TEST_F(AppTest, F3ShowsTheFrameStatisticsOverEveryScene) {
+    app.RunFrames(1);
+    EXPECT_EQ(0u, app.GetRenderer().Queue().Count(DrawLayer::Overlay));
+    PushKeyDown(SDL_SCANCODE_F3);
+    app.RunFrames(1);
+    EXPECT_TRUE(app.IsFrameStatsShown());
+    EXPECT_GT(app.GetRenderer().Queue().Count(DrawLayer::Overlay), 0u);
+    EXPECT_FALSE(app.Input().IsKeyHeld(SDL_SCANCODE_F3));  // the app's key, not the game's
+    PushKeyDown(SDL_SCANCODE_F3);
+    app.RunFrames(1);
+    EXPECT_FALSE(app.IsFrameStatsShown());
+    EXPECT_EQ(0u, app.GetRenderer().Queue().Count(DrawLayer::Overlay));
+}
+
+TEST(FrameStatsTest, MediansAndTheLastSecondAtTheGamesFrameRate) {
+    FrameStats stats;
+    EXPECT_EQ(0.0, stats.MedianFrameCpuMilliseconds());
+    // A second and a bit of 60 fps frames: most cost 2 ms and draw 100 calls, every tenth is a slow
+    // 12 ms one that presents nothing.
+    for (int frame = 0; frame < 66; ++frame) {
+        const bool slow = frame % 10 == 9;
+        stats.Record(slow ? 0.012 : 0.002, 1.0 / 60.0, !slow, 100);
+    }
+    EXPECT_EQ(66u, stats.Frames());
+    EXPECT_EQ(60u, stats.Presented());
+    EXPECT_NEAR(2.0, stats.MedianFrameCpuMilliseconds(), FrameStats::BucketMilliseconds);
+    EXPECT_EQ(100.0, stats.MedianDrawCalls());
+    EXPECT_NEAR(60.0, stats.FramesPerSecond(), 1e-6);
+    // The second closed after 60 frames (or 61, as sums of 1/60 round): six slow ones among them.
+    const FrameStats::Second& second = stats.LastSecond();
+    EXPECT_NEAR(60.0, second.framesPerSecond, 1.0);
+    EXPECT_NEAR(54.0, second.presentsPerSecond, 1.0);
+    EXPECT_NEAR(3.0, second.frameCpuMilliseconds, 0.2);
+    EXPECT_EQ(100.0, second.drawCalls);
+    stats.NoteFirstPresent(5.0);
+    stats.NoteFirstPresent(6.0);
+    EXPECT_EQ(5.0, stats.FirstPresentUnixSeconds());
+}
+
+}  // namespace
+}  // namespace engine

@@ -22,10 +22,10 @@ class PhysicsDebugDrawTest : public ViewTest {
     }
 
     void PressToggle() {
-        input.InjectKeyDown(SDL_SCANCODE_F3);
+        input.InjectKeyDown(SDL_SCANCODE_F4);
         input.BeginFrame();
         scene->Update(1.0f / 60.0f);
-        input.InjectKeyUp(SDL_SCANCODE_F3);
+        input.InjectKeyUp(SDL_SCANCODE_F4);
         input.BeginFrame();
         scene->Update(1.0f / 60.0f);
     }
@@ -34,7 +34,7 @@ class PhysicsDebugDrawTest : public ViewTest {
     std::unique_ptr<PhysicsWorld> world;
 };
 
-TEST_F(PhysicsDebugDrawTest, F3SwitchesTheColliderOutlinesOnAndOff) {
+TEST_F(PhysicsDebugDrawTest, F4SwitchesTheColliderOutlinesOnAndOff) {
     PhysicsDebugDraw& debug = scene->CreateNode("Debug").AddBehaviour<PhysicsDebugDraw>(*view, *world, input);
     scene->Update(1.0f / 60.0f);
     EXPECT_EQ(0u, Queue().Count(DrawLayer::World));
