@@ -119,9 +119,10 @@ fs::path WriteBigLevel(const fs::path& folder, int size, int monsters) {
     }
     map << "</map>\n";
     const fs::path config = folder / (name + ".json");
+    // The longest clock a level file may give, so the clock never ends a measured level.
     std::ofstream(config)
         << R"({"map": ")" << name
-        << R"(", "bgm": "Forest1", "duration": 100000.0, "monsters": [], "bg": "Backgrounds/forest"})";
+        << R"(", "bgm": "Forest1", "duration": 86400.0, "monsters": [], "bg": "Backgrounds/forest"})";
     return config;
 }
 
