@@ -124,7 +124,10 @@ AnalyticsSink::AnalyticsSink(const std::optional<fs::path>& file) {
                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
         if (file) {
+            // Events are not worth a disk sync each: in WAL mode a crash of the game still keeps
+            // every committed one; only a power cut may lose the last few.
             Execute(_db, "PRAGMA journal_mode=WAL");
+            Execute(_db, "PRAGMA synchronous=NORMAL");
         }
         Execute(_db, SinkSchema);
         sqlite3_stmt* newRun = Prepare(_db, "INSERT INTO runs(started_at) VALUES(datetime('now'))");
