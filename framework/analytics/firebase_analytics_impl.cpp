@@ -65,7 +65,8 @@ void FirebaseAnalyticsImpl::Send(std::string_view name, std::vector<firebase::Pa
         return;  // the back-end sends only once the core has started, which needs a suite
     }
     if (_screenName) {
-        parameters.push_back({std::string(ParameterScreenName), CutToCharacters(*_screenName, MaxTextCharacters)});
+        parameters.push_back(
+            {std::string(ParameterScreenName), CutToCharacters(*_screenName, MaxTextCharacters)});
     }
     const engine::Scheduler* scheduler = engine::Scheduler::TryCurrent();
     suite->Analytics().Write(scheduler ? scheduler->Now() : 0.0, CutToCharacters(name, MaxNameCharacters),

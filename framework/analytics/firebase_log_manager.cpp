@@ -15,7 +15,8 @@ void FirebaseCrashlyticsImpl::Log(std::string_view message) {
 
 FirebaseLogManager::FirebaseLogManager() : FirebaseLogManager(std::make_shared<FirebaseCrashlyticsImpl>()) {}
 
-FirebaseLogManager::FirebaseLogManager(std::shared_ptr<IFirebaseCrashlyticsImpl> impl) : _impl(std::move(impl)) {
+FirebaseLogManager::FirebaseLogManager(std::shared_ptr<IFirebaseCrashlyticsImpl> impl)
+    : _impl(std::move(impl)) {
     if (!_impl) {
         throw std::invalid_argument("impl");
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/analytics/log_manager.h"
 #include "framework/analytics/firebase_call_queue.h"
+#include "framework/analytics/log_manager.h"
 
 namespace brenvik {
 
@@ -48,7 +48,6 @@ class FirebaseLogManager final : public ILogManager {
                int32_t sourceLineNumber) override;
 
   private:
-
     std::shared_ptr<IFirebaseCrashlyticsImpl> _impl;
     FirebaseCallQueue _calls{"FirebaseLogManager"};
 };

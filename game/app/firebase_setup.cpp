@@ -10,7 +10,8 @@
 
 namespace game {
 
-FirebaseSuiteScope::FirebaseSuiteScope(const CommandLineOptions& options, const std::filesystem::path& dataDir) {
+FirebaseSuiteScope::FirebaseSuiteScope(const CommandLineOptions& options,
+                                       const std::filesystem::path& dataDir) {
     brenvik::FirebaseManager::Reset();
     firebase::SuiteOptions suite{.present = !options.noFirebase,
                                  .dependencyStatus = options.firebaseStatus,

@@ -27,7 +27,8 @@ constexpr const char* SinkSchema =
     " name TEXT NOT NULL, value, PRIMARY KEY(event, position));";
 
 std::runtime_error SinkError(sqlite3* db, const std::string& what) {
-    return std::runtime_error("Analytics store: " + what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    return std::runtime_error("Analytics store: " + what + ": " +
+                              (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {

@@ -174,8 +174,8 @@ std::optional<std::string> RemoteConfig::Value(const std::string& key) const {
 
 void RemoteConfig::WarnUnconverted(const std::string& key, std::string_view kind, std::string_view fallback) {
     if (_warned.insert(key).second) {
-        engine::PlatformLog::Warning("Remote config: the value of \"" + key + "\" is not " + std::string(kind) +
-                                     "; " + std::string(fallback) + " is used");
+        engine::PlatformLog::Warning("Remote config: the value of \"" + key + "\" is not " +
+                                     std::string(kind) + "; " + std::string(fallback) + " is used");
     }
 }
 

@@ -77,8 +77,8 @@ TEST_F(FirebaseBackendsTest, CallsBeforeTheCoreIsReadyAreSentInOrderEachWithTheS
     // The core's 100 ms at the game's frame rate.
     EXPECT_EQ(frames.RunUntil([&] { return started.IsDone(); }, 120), 6);
     EXPECT_TRUE(started.Result());
-    EXPECT_THAT(Sent(), ElementsAre("one screen_name=menu", "two n=2 screen_name=level", "three screen_name=menu",
-                                    "four"));
+    EXPECT_THAT(Sent(), ElementsAre("one screen_name=menu", "two n=2 screen_name=level",
+                                    "three screen_name=menu", "four"));
     analytics.LogEvent("now");
     EXPECT_EQ(Sent().back(), "now");
     EXPECT_TRUE(firebase::Suite::Current()->IsDefaultInstanceCreated());
@@ -98,9 +98,13 @@ TEST_F(FirebaseBackendsTest, NamesAndTextsAreCutByCharacterAndValuesTakeTheSuite
     const std::string name45 = "abcdefghij_abcdefghij_abcdefghij_abcdefghij_x";
     // 39 letters and then a two-byte character: the 40th character is kept whole.
     const std::string wide = std::string(39, 'p') + "\xC3\xA9" + "tail";
-    analytics.LogEvent(AnalyticsEventImpl(
-        name45, {{"flag", true}, {"off", false}, {"big", int64_t{1} << 40}, {"f", 0.5f}, {"none", AnalyticsValue{}},
-                 {wide, std::string(120, 't')}, {"id", std::string(99, 'a') + "\xE2\x82\xAC" + "b"}}));
+    analytics.LogEvent(AnalyticsEventImpl(name45, {{"flag", true},
+                                                   {"off", false},
+                                                   {"big", int64_t{1} << 40},
+                                                   {"f", 0.5f},
+                                                   {"none", AnalyticsValue{}},
+                                                   {wide, std::string(120, 't')},
+                                                   {"id", std::string(99, 'a') + "\xE2\x82\xAC" + "b"}}));
     const std::vector<firebase::SinkEvent> events = firebase::Suite::Current()->Analytics().ReadAll();
     ASSERT_EQ(events.size(), 1U);
     EXPECT_EQ(events[0].name, name45.substr(0, 40));
@@ -119,7 +123,8 @@ TEST_F(FirebaseBackendsTest, ACoreThatCannotStartLeavesCallsQueuedAndStillStarts
     };
     const Case cases[] = {
         {{.dependencyStatus = "UnavailableOther", .dependencyDelayMilliseconds = 100},
-         "Could not resolve all Firebase dependencies", 6},
+         "Could not resolve all Firebase dependencies",
+         6},
         {{.present = false}, "Cannot find Firebase.FirebaseApp", 0},
         // A check slower than the limit: the back-end goes on after one second.
         {{.dependencyDelayMilliseconds = 5000}, nullptr, 60},
@@ -182,7 +187,8 @@ TEST_F(FirebaseBackendsTest, BreadcrumbsReachTheCrashLogInTheirLineFormOnceTheCo
     crashLog.Log("after", "Run", "a/b.cpp", 7);
     const std::vector<std::string>& lines = firebase::Suite::Current()->Crashlytics().Lines();
     ASSERT_EQ(lines.size(), 3U);
-    EXPECT_THAT(lines[0], ::testing::MatchesRegex("firebase_backends_test\\.cpp:[0-9]+: WriteBreadcrumb: breadcrumb"));
+    EXPECT_THAT(lines[0],
+                ::testing::MatchesRegex("firebase_backends_test\\.cpp:[0-9]+: WriteBreadcrumb: breadcrumb"));
     EXPECT_EQ(lines[1], "LevelScene:430: OnPauseButtonPressed");
     EXPECT_EQ(lines[2], "b.cpp:7: Run: after");
 }

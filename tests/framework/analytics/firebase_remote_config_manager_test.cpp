@@ -30,9 +30,9 @@ constexpr const char* AdsConfigAsset = R"({"networks":[{"name":"admob"}]})";
 class FirebaseRemoteConfigManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("boomgrid-remote-config-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            fs::temp_directory_path() / ("boomgrid-remote-config-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -49,7 +49,8 @@ class FirebaseRemoteConfigManagerTest : public ::testing::Test {
 
     /// One start of the game: a new suite over the folder, a new service over the kept prefs.
     struct Run {
-        std::unique_ptr<testing_support::SimulatedFrames> frames = std::make_unique<testing_support::SimulatedFrames>();
+        std::unique_ptr<testing_support::SimulatedFrames> frames =
+            std::make_unique<testing_support::SimulatedFrames>();
         std::shared_ptr<FirebaseRemoteConfigManager> service;
         engine::Task<bool> started;
         int framesToStart = 0;
@@ -102,7 +103,8 @@ TEST_F(FirebaseRemoteConfigManagerTest, AThreeSecondFetchIsActivatedAtTheNextSta
     Run second = Start();
     EXPECT_EQ(second.service->GetString("ads_config"), R"({"networks":[]})");
     EXPECT_EQ(Stored(), "{\"fetch_time\":" + std::to_string(firstFetch) + "}");
-    EXPECT_EQ(second.service->Timestamp(), std::chrono::system_clock::time_point(std::chrono::seconds(firstFetch)));
+    EXPECT_EQ(second.service->Timestamp(),
+              std::chrono::system_clock::time_point(std::chrono::seconds(firstFetch)));
     EXPECT_TRUE(second.service->GetBool("flag")) << "keys the server lacks keep their defaults";
 }
 
@@ -134,10 +136,11 @@ TEST_F(FirebaseRemoteConfigManagerTest, FetchTimesAfter2038AreKeptWhole) {
 
 TEST(RemoteConfigDefaultsTest, BeforeFirebaseTheDefaultMustBeThereAndOfTheKindAsked) {
     auto data = std::make_shared<DefaultDataManager>(std::make_shared<engine::MemoryPreferences>());
-    FirebaseRemoteConfigManager firebase(data, R"({"n": 3, "x": 0.5, "on": false, "s": "t", "doc": {"a": [1]}})");
+    FirebaseRemoteConfigManager firebase(data,
+                                         R"({"n": 3, "x": 0.5, "on": false, "s": "t", "doc": {"a": [1]}})");
     NullRemoteConfigManager null(R"({"n": 3, "x": 0.5, "on": false, "s": "t", "doc": {"a": [1]}})");
-    for (IRemoteConfigManager* service : {static_cast<IRemoteConfigManager*>(&firebase),
-                                          static_cast<IRemoteConfigManager*>(&null)}) {
+    for (IRemoteConfigManager* service :
+         {static_cast<IRemoteConfigManager*>(&firebase), static_cast<IRemoteConfigManager*>(&null)}) {
         EXPECT_EQ(service->GetLong("n"), 3);
         EXPECT_EQ(service->GetDouble("x"), 0.5);
         EXPECT_FALSE(service->GetBool("on"));

@@ -29,9 +29,9 @@ using ::testing::Not;
 class FirebaseStartupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() /
-                  ("boomgrid-firebase-cli-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir =
+            fs::temp_directory_path() / ("boomgrid-firebase-cli-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
     }
@@ -44,7 +44,8 @@ class FirebaseStartupTest : public ::testing::Test {
     }
 
     ProgramRun Run(const std::string& arguments) const {
-        ProgramRun run = Boomgrid("--headless --max-seconds 6 --data-dir '" + dataDir.string() + "' " + arguments);
+        ProgramRun run =
+            Boomgrid("--headless --max-seconds 6 --data-dir '" + dataDir.string() + "' " + arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return run;
     }
@@ -57,8 +58,9 @@ class FirebaseStartupTest : public ::testing::Test {
     double MenuSeconds() const {
         std::smatch match;
         const std::string log = Log();
-        return std::regex_search(log, match, std::regex("MenuScene loaded at ([0-9.]+) s")) ? std::stod(match[1])
-                                                                                          : -1.0;
+        return std::regex_search(log, match, std::regex("MenuScene loaded at ([0-9.]+) s"))
+                   ? std::stod(match[1])
+                   : -1.0;
     }
     /// The stored remote-configuration record, or "(none)".
     std::string StoredFetchTime() const {
@@ -66,7 +68,8 @@ class FirebaseStartupTest : public ::testing::Test {
         sqlite3* db = nullptr;
         sqlite3_open_v2((dataDir / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* query = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &query, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(query, 1, "brenvik_firebase_remote_config", -1, SQLITE_STATIC);
             if (sqlite3_step(query) == SQLITE_ROW) {
                 value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
@@ -114,7 +117,8 @@ TEST_F(FirebaseStartupTest, TheCoreStartsBeforeTheMenuAndAFailingOneDelaysItLess
 }
 
 TEST_F(FirebaseStartupTest, ALateFetchIsStoredByTheSecondRunAndAQuickOneByTheFirst) {
-    const std::string slow = Server(R"({"values": {"ads_config": {"networks": []}}, "fetch_delay_ms": 3000})");
+    const std::string slow =
+        Server(R"({"values": {"ads_config": {"networks": []}}, "fetch_delay_ms": 3000})");
     const std::time_t before = std::time(nullptr);
     Run(slow);
     const std::time_t after = std::time(nullptr);
@@ -149,14 +153,16 @@ TEST_F(FirebaseStartupTest, AnUnusableServerFileStillReachesTheMenuWithOneErrorN
 TEST_F(FirebaseStartupTest, TheDumpPrintsOneJsonLinePerEventInSendOrder) {
     {
         firebase::AnalyticsSink sink(dataDir / "analytics.sqlite3");
-        sink.Write(1.0, "ad_rewarded", {{"result", std::string("completed")}, {"screen_name", std::string("menu")}});
+        sink.Write(1.0, "ad_rewarded",
+                   {{"result", std::string("completed")}, {"screen_name", std::string("menu")}});
         sink.Write(2.0, "track_play", {{"level", int64_t{3}}, {"flag", int64_t{1}}});
     }
     const ProgramRun dump = Boomgrid("--analytics-dump --data-dir '" + dataDir.string() + "'");
     EXPECT_EQ(dump.exitCode, 0);
-    EXPECT_EQ(dump.output,
-              "{\"name\":\"ad_rewarded\",\"parameters\":{\"result\":\"completed\",\"screen_name\":\"menu\"}}\n"
-              "{\"name\":\"track_play\",\"parameters\":{\"level\":3,\"flag\":1}}\n");
+    EXPECT_EQ(
+        dump.output,
+        "{\"name\":\"ad_rewarded\",\"parameters\":{\"result\":\"completed\",\"screen_name\":\"menu\"}}\n"
+        "{\"name\":\"track_play\",\"parameters\":{\"level\":3,\"flag\":1}}\n");
     EXPECT_THAT(dump.output, Not(HasSubstr("[info]")));
 }
 
