@@ -1,11 +1,8 @@
 #include "framework/analytics/remote_config_manager.h"
 
-#include <array>
-#include <charconv>
 #include <stdexcept>
-#include <type_traits>
 
-#include "framework/core/utils.h"
+#include "framework/analytics/analytics_value.h"
 
 namespace brenvik {
 
@@ -28,22 +25,8 @@ template double ReadRemoteConfigDefault<double>(const RemoteConfigDefaults&, con
 template bool ReadRemoteConfigDefault<bool>(const RemoteConfigDefaults&, const std::string&);
 
 std::string RemoteConfigValueText(const RemoteConfigValue& value) {
-    return std::visit(
-        [](const auto& item) -> std::string {
-            using T = std::decay_t<decltype(item)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                return item;
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return Utils::ToString(item);
-            } else if constexpr (std::is_same_v<T, double>) {
-                std::array<char, 64> buffer{};
-                const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), item);
-                return std::string(buffer.data(), written.ptr);
-            } else {
-                return std::to_string(item);
-            }
-        },
-        value);
+    // The same texts analytics values are written as.
+    return std::visit([](const auto& item) { return AnalyticsValueText(AnalyticsValue(item)); }, value);
 }
 
 }  // namespace brenvik
