@@ -21,10 +21,9 @@ RemoteConfigDefaults FirebaseUtils::ParseDefaults(std::string_view json) {
             defaults[key] = value.get<std::string>();
         } else if (value.is_boolean()) {
             defaults[key] = value.get<bool>();
-        } else if (value.is_number_unsigned() &&
-                   value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            defaults[key] = value.get<double>();
-        } else if (value.is_number_integer()) {
+        } else if (value.is_number_integer() &&
+                   (!value.is_number_unsigned() ||
+                    value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))) {
             defaults[key] = value.get<int64_t>();
         } else if (value.is_number()) {
             defaults[key] = value.get<double>();
