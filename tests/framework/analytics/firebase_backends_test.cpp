@@ -173,22 +173,22 @@ TEST_F(FirebaseBackendsTest, TheQueueKeepsTheNewestCallsWithOneWarning) {
     EXPECT_EQ(sent.back(), "e10004");
 }
 
-void WriteBreadcrumb(ILogManager& log) {
+void WriteCrashBreadcrumb(ILogManager& log) {
     log.Log("breadcrumb");
 }
 
 TEST_F(FirebaseBackendsTest, BreadcrumbsReachTheCrashLogInTheirLineFormOnceTheCoreHasStarted) {
     Install({.dependencyDelayMilliseconds = 50});
     FirebaseLogManager crashLog;
-    WriteBreadcrumb(crashLog);
+    WriteCrashBreadcrumb(crashLog);
     engine::Task<bool> started = crashLog.Initialize();
     crashLog.Log("", "OnPauseButtonPressed", "Assets/Scripts/UI/LevelScene", 430);
     frames.RunUntil([&] { return started.IsDone(); }, 100);
     crashLog.Log("after", "Run", "a/b.cpp", 7);
     const std::vector<std::string>& lines = firebase::Suite::Current()->Crashlytics().Lines();
     ASSERT_EQ(lines.size(), 3U);
-    EXPECT_THAT(lines[0],
-                ::testing::MatchesRegex("firebase_backends_test\\.cpp:[0-9]+: WriteBreadcrumb: breadcrumb"));
+    EXPECT_THAT(lines[0], ::testing::MatchesRegex(
+                              "firebase_backends_test\\.cpp:[0-9]+: WriteCrashBreadcrumb: breadcrumb"));
     EXPECT_EQ(lines[1], "LevelScene:430: OnPauseButtonPressed");
     EXPECT_EQ(lines[2], "b.cpp:7: Run: after");
 }
