@@ -18,8 +18,4 @@ std::string ILogManager::FormatLine(std::string_view message, std::string_view m
     return line;
 }
 
-engine::Task<bool> FirebaseLogManager::Initialize() {
-    return engine::Task<bool>::FromResult(true);
-}
-
 }  // namespace brenvik

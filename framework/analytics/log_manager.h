@@ -1,6 +1,6 @@
 // The diagnostic log service: breadcrumbs a crash report would carry, each with the function, file
-// and line it was written from. FirebaseLogManager is the crash-report back-end (inert until it is
-// built); NullLogManager (null_log_manager.h) writes the lines to the game's log.
+// and line it was written from. FirebaseLogManager (firebase_log_manager.h) is the crash-report
+// back-end; NullLogManager (null_log_manager.h) writes the lines to the game's log.
 #pragma once
 
 #include <cstdint>
@@ -33,19 +33,6 @@ class ILogManager : public IService {
     /// What Log does with a line: every log service writes it in its own way.
     virtual void Write(std::string_view message, std::string_view memberName, std::string_view sourceFilePath,
                        int32_t sourceLineNumber) = 0;
-};
-
-/// Log service over the crash-report back-end (inert for now: it drops every line).
-class FirebaseLogManager final : public ILogManager {
-  public:
-    /// Completes at once with true.
-    engine::Task<bool> Initialize() override;
-    /// Nothing to release.
-    void Destroy() override {}
-
-  protected:
-    /// Dropped.
-    void Write(std::string_view, std::string_view, std::string_view, int32_t) override {}
 };
 
 }  // namespace brenvik

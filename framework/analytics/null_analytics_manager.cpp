@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/engine/async/delay.h"
-#include "platform/engine/async/when.h"
+#include "framework/analytics/time_limit.h"
 
 namespace brenvik {
 
@@ -33,11 +32,8 @@ engine::Task<bool> NullAnalyticsManager::Initialize() {
 }
 
 engine::Task<bool> NullAnalyticsManager::InitializeImpl() {
-    engine::Task<void> inner = InitializeLogManager();
     // A log service that is ready at once needs no time limit, and no timer is left behind.
-    if (!inner.IsDone()) {
-        co_await engine::WhenAny(inner, engine::Delay(InitializeTimeoutMilliseconds));
-    }
+    co_await WaitAtMost(InitializeLogManager(), InitializeTimeoutMilliseconds);
     co_return true;
 }
 

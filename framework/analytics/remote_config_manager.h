@@ -1,17 +1,15 @@
 // The remote-configuration service: typed values by key, from the remote service when it has them
-// and from built-in defaults otherwise.
-//
-// Inert stand-in until that service is built: it keeps the data store and the defaults it is given.
+// and from built-in defaults otherwise. FirebaseRemoteConfigManager (firebase_remote_config_manager.h)
+// reads Firebase Remote Config; NullRemoteConfigManager (null_remote_config_manager.h) the defaults.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "framework/core/data_manager.h"
 #include "framework/core/service.h"
 
 namespace brenvik {
@@ -25,25 +23,23 @@ using RemoteConfigDefaults = std::map<std::string, RemoteConfigValue>;
 class IRemoteConfigManager : public IService {
   public:
     static constexpr std::string_view ServiceName = "BrenvikIRemoteConfigManager";
+
+    /// When the values in use were fetched.
+    virtual std::chrono::system_clock::time_point Timestamp() const = 0;
+    virtual bool GetBool(const std::string& key) = 0;
+    virtual int64_t GetLong(const std::string& key) = 0;
+    virtual double GetDouble(const std::string& key) = 0;
+    virtual std::string GetString(const std::string& key) = 0;
 };
 
-/// Remote configuration over Firebase Remote Config (inert for now).
-class FirebaseRemoteConfigManager : public IRemoteConfigManager {
-  public:
-    /// Throws std::invalid_argument("dataManager") for null.
-    FirebaseRemoteConfigManager(std::shared_ptr<IDataManager> dataManager, RemoteConfigDefaults defaults);
+/// The default of `key` in `defaults`, which must be there and hold a T (std::string, int64_t,
+/// double or bool). Throws std::out_of_range naming the key when it is missing and
+/// std::invalid_argument naming it when it holds another kind.
+template <class T>
+T ReadRemoteConfigDefault(const RemoteConfigDefaults& defaults, const std::string& key);
 
-    /// Completes at once with true.
-    engine::Task<bool> Initialize() override;
-    /// Nothing to release.
-    void Destroy() override {}
-
-    /// The defaults it was given.
-    const RemoteConfigDefaults& Defaults() const { return _defaults; }
-
-  private:
-    std::shared_ptr<IDataManager> _dataManager;
-    RemoteConfigDefaults _defaults;
-};
+/// The value as the remote service keeps it, as text: a text as it is, an integer in decimal, a
+/// floating-point number in its shortest form, "true" / "false".
+std::string RemoteConfigValueText(const RemoteConfigValue& value);
 
 }  // namespace brenvik

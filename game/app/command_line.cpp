@@ -129,6 +129,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             ->type_name("FILE")
             ->check(InputFile());
     checkLevelOption->excludes(checkMapOption);
+    std::string remoteConfig;
+    cli.add_flag("--analytics-dump", options.analyticsDump,
+                 "Print the analytics events kept in the data folder, one JSON line each, and stop");
+    auto* remoteConfigOption =
+        cli.add_option("--remote-config", remoteConfig,
+                       "Remote configuration server file (JSON: values, fetch_delay_ms, fail)")
+            ->type_name("FILE");
+    cli.add_option("--firebase-status", options.firebaseStatus,
+                   "What the Firebase dependency check answers (default Available)")
+        ->type_name("STATUS");
+    cli.add_flag("--no-firebase", options.noFirebase, "Run as if the app had no Firebase suite");
 
     // CLI11 takes its argument list last-first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -179,6 +190,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (*checkLevelOption) {
         options.checkLevel = checkLevel;
+    }
+    if (*remoteConfigOption) {
+        options.remoteConfig = remoteConfig;
     }
     return {options, 0, {}};
 }

@@ -47,6 +47,14 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> checkMap;
     /// A level configuration (and the map it names) to check for level authors.
     std::optional<std::filesystem::path> checkLevel;
+    /// Print the analytics events kept in the data folder and stop.
+    bool analyticsDump = false;
+    /// The remote-configuration server file a fetch reads; none: no server can be reached.
+    std::optional<std::filesystem::path> remoteConfig;
+    /// What the Firebase suite's dependency check answers ("Available" lets it start).
+    std::string firebaseStatus = "Available";
+    /// Run as if the app had no Firebase suite.
+    bool noFirebase = false;
 };
 
 /// What parsing decided: run the game with `options`, or stop at once with `exitCode` after printing

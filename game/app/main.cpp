@@ -11,6 +11,7 @@
 #include "game/app/demo_dialogs.h"
 #include "game/app/demo_platform.h"
 #include "game/app/demo_toolkit.h"
+#include "game/app/firebase_setup.h"
 #include "game/app/level_runner.h"
 #include "game/app/native_host_setup.h"
 #include "game/app/run_report.h"
@@ -95,6 +96,8 @@ int RunGame(const game::CommandLineOptions& options) {
     if (options.level || options.levelConfig) {
         return game::LevelRunner::Run(app, options);
     }
+    // The game proper talks to the Firebase suite's stand-in, which keeps its files in the data folder.
+    const game::FirebaseSuiteScope firebaseSuite(options, options.dataDir.value_or(DefaultDataDir()));
 
     if (options.demo == game::PlatformDemo::DemoName) {
         // --demo platform: the platform queries' answers, printed, and nothing else.
@@ -159,6 +162,10 @@ int main(int argc, char** argv) {
     if (parsed.options->checkMap) {
         // For level authors: report on a map file and stop, without opening the game.
         return game::CheckMap(*parsed.options->checkMap, std::cout);
+    }
+    if (parsed.options->analyticsDump) {
+        // For developers and event pipelines: what the analytics stand-in was sent, and stop.
+        return game::DumpAnalytics(parsed.options->dataDir.value_or(DefaultDataDir()), std::cout, std::cerr);
     }
     if (parsed.options->checkLevel) {
         // For level authors: the map check of the level's map, then the level's own traps.

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "framework/analytics/analytics_manager.h"
-#include "framework/analytics/log_manager.h"
+#include "framework/analytics/firebase_analytics_manager.h"
+#include "framework/analytics/firebase_log_manager.h"
+#include "framework/analytics/firebase_remote_config_manager.h"
 #include "framework/analytics/null_analytics_manager.h"
 #include "framework/analytics/null_log_manager.h"
-#include "framework/analytics/remote_config_manager.h"
+#include "framework/analytics/null_remote_config_manager.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/scene_loader.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/async/when.h"
 #include "platform/engine/random/random.h"
+#include "platform/firebase/suite.h"
 
 namespace game {
 
@@ -82,15 +85,27 @@ std::vector<ServiceUtils::Entry> ServiceUtils::CreateServices(engine::SceneManag
         {"ads_config", engine::Assets::LoadText("Configs/ads_config_android")}};
     std::string analyticsConfig = engine::Assets::LoadText("Configs/analytics_config");
     auto levelService = std::make_shared<DefaultLevelService>(dataManager);
-    // Until the Firebase stand-ins exist, the logging back-ends take their place: diagnostic lines,
-    // screens and events go to the game's log. The back-end serves only inside the analytics
+    // With the Firebase suite's stand-in installed (the game), breadcrumbs, screens and events go
+    // to Firebase and the remote values come from its Remote Config. Without it (the developer
+    // level runner, most tests) the logging back-ends write them to the game's log and the defaults
+    // serve, with no start-up wait at all. The analytics back-end serves only inside the analytics
     // service; it is never registered itself.
-    std::shared_ptr<brenvik::ILogManager> logManager = std::make_shared<brenvik::NullLogManager>();
-    auto analyticsBackend = std::make_shared<brenvik::NullAnalyticsManager>(logManager);
+    const bool firebase = firebase::Suite::Current() != nullptr;
+    std::shared_ptr<brenvik::ILogManager> logManager;
+    std::shared_ptr<brenvik::IAnalyticsManager> analyticsBackend;
+    std::shared_ptr<brenvik::IRemoteConfigManager> remoteConfigManager;
+    if (firebase) {
+        logManager = std::make_shared<brenvik::FirebaseLogManager>();
+        analyticsBackend = std::make_shared<brenvik::FirebaseAnalyticsManager>();
+        remoteConfigManager =
+            std::make_shared<brenvik::FirebaseRemoteConfigManager>(dataManager, std::move(remoteDefaults));
+    } else {
+        logManager = std::make_shared<brenvik::NullLogManager>();
+        analyticsBackend = std::make_shared<brenvik::NullAnalyticsManager>(logManager);
+        remoteConfigManager = std::make_shared<brenvik::NullRemoteConfigManager>(std::move(remoteDefaults));
+    }
     auto analyticsManager =
         std::make_shared<brenvik::DefaultAnalyticsManager>(analyticsBackend, analyticsConfig);
-    auto remoteConfigManager =
-        std::make_shared<brenvik::FirebaseRemoteConfigManager>(dataManager, std::move(remoteDefaults));
     // Until the advertising framework stands behind DefaultAdsManager, the inert ads service answers,
     // from a random source of its own so that it does not change what the run's seed does to a level.
     std::shared_ptr<IAdsManager> adsManager =

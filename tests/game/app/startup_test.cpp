@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/analytics/analytics_manager.h"
+#include "framework/analytics/firebase_log_manager.h"
+#include "framework/analytics/firebase_manager.h"
+#include "framework/analytics/firebase_remote_config_manager.h"
 #include "framework/analytics/null_log_manager.h"
 #include "framework/core/audio_manager.h"
 #include "framework/core/service_locator.h"
@@ -31,6 +34,7 @@
 #include "platform/engine/audio/audio_device.h"
 #include "platform/engine/log/log_capture.h"
 #include "platform/engine/prefs/memory_preferences.h"
+#include "platform/firebase/suite.h"
 #include "platform/host/host.h"
 
 namespace game {
@@ -300,6 +304,33 @@ TEST_F(StartupTest, AnalyticsWritesToTheGameLogAndTheInertAdsServiceAnswers) {
     engine::Task<AdAnswer> rewarded = ads->ShowRewardedAd();
     ASSERT_TRUE(app.RunUntil([&] { return rewarded.IsDone(); }, 70));
     EXPECT_EQ(rewarded.Result(), (AdAnswer{false, "Canceled"}));
+}
+
+TEST_F(StartupTest, WithTheFirebaseSuiteTheFirebaseBackEndsServeAfterTheCoresStart) {
+    // Whichever way the test ends, the later tests start without a suite.
+    struct SuiteRelease {
+        ~SuiteRelease() {
+            brenvik::FirebaseManager::Reset();
+            firebase::Suite::Install(nullptr);
+        }
+    } release;
+    brenvik::FirebaseManager::Reset();
+    firebase::Suite::Install(std::make_unique<firebase::Suite>(firebase::SuiteOptions{}));
+    engine::App app(engine::AppOptions{.headless = true});
+    Start(app);
+    ASSERT_TRUE(app.RunUntil([&] { return OnMenu(app); }, 600));
+    // The core's 100 ms come before the splash's wait.
+    EXPECT_NEAR(app.SimulatedSeconds(), 3.43, 0.05);
+    EXPECT_NE(std::dynamic_pointer_cast<brenvik::FirebaseLogManager>(
+                  brenvik::ServiceLocator::Resolve<brenvik::ILogManager>()),
+              nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<brenvik::FirebaseRemoteConfigManager>(
+                  brenvik::ServiceLocator::Resolve<brenvik::IRemoteConfigManager>()),
+              nullptr);
+    brenvik::ServiceLocator::Resolve<brenvik::IAnalyticsManager>()->LogEvent(ClickEvent("settings"));
+    const std::vector<firebase::SinkEvent> events = firebase::Suite::Current()->Analytics().ReadAll();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0].name, "track_click");
 }
 
 TEST_F(StartupTest, FailingMenuLoadIsLoggedAsMessageThenTrace) {
