@@ -39,7 +39,8 @@ class NotEnoughCoinGemDialog : public Dialog {
                                         std::function<void(Result)> onResult);
 
     /// The services are the registered ones unless given (tests).
-    NotEnoughCoinGemDialog(engine::Node& node, engine::Canvas& canvas, std::shared_ptr<IAdsManager> ads = nullptr,
+    NotEnoughCoinGemDialog(engine::Node& node, engine::Canvas& canvas,
+                           std::shared_ptr<IAdsManager> ads = nullptr,
                            std::shared_ptr<IStoreManager> store = nullptr);
 
     DialogType Type() const { return _type; }
