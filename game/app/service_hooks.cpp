@@ -6,27 +6,14 @@
 
 #include "framework/analytics/analytics_manager.h"
 #include "framework/analytics/log_manager.h"
-#include "framework/core/service_locator.h"
 #include "game/app/script_runner.h"
 #include "game/services/ads_manager.h"
 #include "game/services/click_event.h"
 #include "game/services/null_ads_manager.h"
+#include "game/services/registered_service.h"
 #include "game/ui/dialog_events.h"
 
 namespace game {
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> RegisteredService() {
-    try {
-        return brenvik::ServiceLocator::Resolve<T>();
-    } catch (const std::runtime_error&) {
-        return nullptr;
-    }
-}
-
-}  // namespace
 
 void ServiceHooks::Connect() {
     DialogEvents& events = DialogEvents::Current();

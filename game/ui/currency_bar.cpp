@@ -1,10 +1,9 @@
 #include "game/ui/currency_bar.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
-#include "framework/core/service_locator.h"
+#include "game/services/registered_service.h"
 #include "game/services/store_manager.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/ui/button.h"
@@ -19,11 +18,8 @@ CurrencyBar::CurrencyBar(engine::Node& node, std::string itemId, std::shared_ptr
     // Only a count in progress needs frames: a bar standing still costs nothing.
     SetReceivesUpdates(false);
     if (!_storeManager) {
-        try {
-            _storeManager = brenvik::ServiceLocator::Resolve<IStoreManager>();
-        } catch (const std::runtime_error&) {
-            // A bar on a screen shown before the services start (a test scene) stays at 0.
-        }
+        // A bar on a screen shown before the services start (a test scene) stays at 0.
+        _storeManager = RegisteredService<IStoreManager>();
     }
     if (engine::Node* amount = node.FindDescendant("Amount")) {
         _amountText = amount->GetBehaviour<engine::Label>();

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "framework/core/audio_manager.h"
-#include "framework/core/service_locator.h"
 #include "framework/core/utils.h"
 #include "game/services/ads_manager.h"
+#include "game/services/registered_service.h"
 #include "game/services/store_item.h"
 #include "game/services/store_manager.h"
 #include "game/ui/block_dialog.h"
@@ -17,22 +17,8 @@
 
 namespace game {
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> RegisteredOrNull() {
-    try {
-        return brenvik::ServiceLocator::Resolve<T>();
-    } catch (const std::runtime_error&) {
-        // Before the services start (a test scene) there is none.
-        return nullptr;
-    }
-}
-
-}  // namespace
-
 NotEnoughCoinGemDialog& NotEnoughCoinGemDialog::Show(engine::Canvas& canvas) {
-    if (auto audio = RegisteredOrNull<brenvik::IAudioManager>()) {
+    if (auto audio = RegisteredService<brenvik::IAudioManager>()) {
         audio->PlaySound(brenvik::AudioId(Audio::NotEnoughCoinGem));
     }
     return ShowPrefab<NotEnoughCoinGemDialog>(canvas, Prefab);
@@ -61,8 +47,8 @@ NotEnoughCoinGemDialog::NotEnoughCoinGemDialog(engine::Node& node, engine::Canva
                                                std::shared_ptr<IAdsManager> ads,
                                                std::shared_ptr<IStoreManager> store)
     : Dialog(node, canvas, "not_enough_dialog"),
-      _adsManager(ads ? std::move(ads) : RegisteredOrNull<IAdsManager>()),
-      _storeManager(store ? std::move(store) : RegisteredOrNull<IStoreManager>()),
+      _adsManager(ads ? std::move(ads) : RegisteredService<IAdsManager>()),
+      _storeManager(store ? std::move(store) : RegisteredService<IStoreManager>()),
       _coinLayer(Find("CoinContent").GetNode()),
       _gemLayer(Find("GemContent").GetNode()) {
     SetType(_type);
