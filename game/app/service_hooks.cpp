@@ -16,26 +16,46 @@
 namespace game {
 
 void ServiceHooks::Connect() {
+    // The hooks hold the services weakly: they outlive every screen, and must neither keep a service
+    // alive past the registry nor reach one that is gone (dialogs destroyed as the program ends).
     DialogEvents& events = DialogEvents::Current();
-    if (auto analytics = RegisteredService<brenvik::IAnalyticsManager>()) {
-        events.screenShown = [analytics](std::string_view screen) { analytics->PushScreen(screen); };
-        events.screenGone = [analytics](std::string_view) { analytics->PopScreen(); };
+    if (std::weak_ptr<brenvik::IAnalyticsManager> analytics = RegisteredService<brenvik::IAnalyticsManager>();
+        !analytics.expired()) {
+        events.screenShown = [analytics](std::string_view screen) {
+            if (auto service = analytics.lock()) {
+                service->PushScreen(screen);
+            }
+        };
+        events.screenGone = [analytics](std::string_view) {
+            if (auto service = analytics.lock()) {
+                service->PopScreen();
+            }
+        };
         events.clicked = [analytics](std::string_view button) {
-            analytics->LogEvent(ClickEvent(std::string(button)));
+            if (auto service = analytics.lock()) {
+                service->LogEvent(ClickEvent(std::string(button)));
+            }
         };
     }
-    if (auto log = RegisteredService<brenvik::ILogManager>()) {
+    if (std::weak_ptr<brenvik::ILogManager> log = RegisteredService<brenvik::ILogManager>(); !log.expired()) {
         // The handler's own name stands where the calling function's name would.
-        events.handled = [log](std::string_view handler) { log->Log("", handler); };
+        events.handled = [log](std::string_view handler) {
+            if (auto service = log.lock()) {
+                service->Log("", handler);
+            }
+        };
     }
     // Only the inert ads service can be told its next answer; a real one shows real ads.
-    if (auto ads = std::dynamic_pointer_cast<NullAdsManager>(RegisteredService<IAdsManager>())) {
+    if (std::weak_ptr<NullAdsManager> ads =
+            std::dynamic_pointer_cast<NullAdsManager>(RegisteredService<IAdsManager>());
+        !ads.expired()) {
         ScriptRunner::SetNextAdHandler([ads](std::string_view word) {
             const auto result = NullAdsManager::ParseScriptedResult(word);
-            if (!result) {
+            auto service = ads.lock();
+            if (!result || !service) {
                 return false;
             }
-            ads->SetNextRewardedResult(*result);
+            service->SetNextRewardedResult(*result);
             return true;
         });
     }
