@@ -16,6 +16,9 @@ class DialogGallery {
 
     /// Registers the scene with `app`, which must outlive it.
     static void Register(engine::App& app);
+    /// Starts the game's services as the splash screen does (the store and the ads service behind
+    /// the bars and the not-enough dialog), running frames until they stand. Throws when they fail.
+    static void StartServices(engine::App& app);
 };
 
 }  // namespace game

@@ -110,6 +110,7 @@ int RunGame(const game::CommandLineOptions& options) {
     } else if (options.demo == game::DialogGallery::DemoName) {
         // --demo dialogs: every shared dialog a button away.
         game::DialogGallery::Register(app);
+        game::DialogGallery::StartServices(app);
         app.Scenes().LoadScene(game::DialogGallery::SceneName).Result();
     } else {
         game::SplashScene::RegisterScenes(app);

@@ -14,6 +14,7 @@
 #include "framework/core/audio_manager.h"
 #include "framework/core/data_manager.h"
 #include "framework/core/scene_loader.h"
+#include "game/app/service_hooks.h"
 #include "game/services/ads_manager.h"
 #include "game/services/audio.h"
 #include "game/services/bomb_skin_manager.h"
@@ -127,6 +128,7 @@ std::vector<ServiceUtils::Entry> ServiceUtils::CreateServices(engine::SceneManag
 
 engine::Task<void> ServiceUtils::Initialize(engine::SceneManager& scenes) {
     co_await InitializeThenProvide(CreateServices(scenes));
+    ServiceHooks::Connect();
 }
 
 engine::Task<void> ServiceUtils::InitializeThenProvide(std::vector<Entry> services) {

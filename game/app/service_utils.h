@@ -30,7 +30,8 @@ class ServiceUtils {
     };
 
     /// Builds the 13 services (scenes are loaded through `scenes`, which must outlive them), then
-    /// initialises and registers them with InitializeThenProvide. Fails when an asset it reads is
+    /// initialises and registers them with InitializeThenProvide, then connects the hooks that
+    /// report to them (ServiceHooks). Fails when an asset it reads is
     /// missing or a service's initialisation fails; nothing is registered then.
     static engine::Task<void> Initialize(engine::SceneManager& scenes);
 
