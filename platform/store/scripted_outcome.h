@@ -15,8 +15,8 @@ struct ScriptedOutcome {
         Success,
         /// Fails to start; or the purchase fails with `reason` without asking the player.
         Fail,
-        /// Start-up never answers; or the payment waits for an approval that does not come in this
-        /// run (it comes with ApproveDeferred, or at the next start).
+        /// Start-up never answers; or the payment waits for an approval, kept on the account across
+        /// runs until StoreSimulator::ApproveDeferred.
         Never,
     };
 

@@ -1,5 +1,6 @@
 #include "platform/store/store_simulator.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -87,16 +88,7 @@ void StoreSimulator::Start(const PurchaseConfiguration& configuration) {
     }
     _ready = true;
     _listener->OnInitialized(*this, *this);
-    // Payments approved while the game was closed are charged now; then everything charged and not
-    // yet handed out is delivered, oldest first.
-    for (const Transaction& approved : _records.TakeDeferred()) {
-        Product* product = FindByStoreId(approved.storeId);
-        _records.Charge(approved,
-                        product != nullptr && product->definition.type == ProductType::NonConsumable);
-        if (product != nullptr && product->definition.type == ProductType::NonConsumable) {
-            product->hasReceipt = true;
-        }
-    }
+    // Everything charged and not yet handed out is delivered, oldest first.
     const std::vector<Transaction> unfinished = _records.Unfinished();
     for (const Transaction& transaction : unfinished) {
         Deliver(transaction);
@@ -240,12 +232,14 @@ void StoreSimulator::Deliver(const Transaction& transaction) {
         // Kept on the account for a game that configures the product.
         return;
     }
+    // Waiting for confirmation from before the call: a game may hand it out and confirm it from
+    // inside ProcessPurchase.
+    _awaitingConfirmation.push_back(transaction);
     const PurchaseProcessingResult result =
         _listener->ProcessPurchase(PurchaseEvent{*product, transaction.id});
     if (result == PurchaseProcessingResult::Complete) {
+        std::erase(_awaitingConfirmation, transaction);
         _records.Finish(transaction.id);
-    } else {
-        _awaitingConfirmation.push_back(transaction);
     }
 }
 

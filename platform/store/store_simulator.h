@@ -65,7 +65,7 @@ class StoreSimulator final : public IPurchaseService,
 
     /// Starts the service for `configuration`; `listener` hears the answer after the start latency
     /// and everything after it, and must stay until Detach. Charged purchases not yet handed out are
-    /// delivered right after OnInitialized, and payments approved since the last run with them.
+    /// delivered right after OnInitialized.
     /// Throws std::logic_error when started already.
     void Initialize(const PurchaseConfiguration& configuration, IPurchaseListener& listener) override;
     /// `listener` hears nothing more (a listener going away calls this). What was charged stays on
@@ -74,7 +74,8 @@ class StoreSimulator final : public IPurchaseService,
 
     /// Fixes the answer to the next start-up, or to the next purchase once started.
     void SetNextOutcome(ScriptedOutcome outcome) { _nextOutcome = outcome; }
-    /// Approves every payment waiting for approval: each is charged and delivered.
+    /// Approves every payment waiting for approval (from this run or an earlier one): each is charged
+    /// and delivered. Before the store has started they keep waiting.
     void ApproveDeferred();
 
     /// What the account holds, for tests and the developer's eye.

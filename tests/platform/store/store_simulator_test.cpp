@@ -257,7 +257,7 @@ TEST_F(StoreSimulatorTest, APurchaseNotHandedOutIsDeliveredAgainAtEveryStartUnti
     EXPECT_THAT(listener->events, ElementsAre("initialized"));
 }
 
-TEST_F(StoreSimulatorTest, APaymentWaitingForApprovalIsDeliveredWhenApprovedOrAtTheNextStart) {
+TEST_F(StoreSimulatorTest, APaymentWaitingForApprovalIsDeliveredWhenApprovedInThisRunOrALaterOne) {
     Start();
     simulator->SetNextOutcome(*ScriptedOutcome::Parse("never"));
     listener->controller->InitiatePurchase("gem_pack_5");
@@ -270,8 +270,12 @@ TEST_F(StoreSimulatorTest, APaymentWaitingForApprovalIsDeliveredWhenApprovedOrAt
     listener->controller->InitiatePurchase("remove_ads");
     Settle();
     Restart();
+    simulator->ApproveDeferred();
     Start();
     Settle(0.1);
+    EXPECT_THAT(listener->events, ElementsAre("initialized"));
+    EXPECT_FALSE(listener->controller->FindProduct("remove_ads")->hasReceipt);
+    simulator->ApproveDeferred();
     EXPECT_THAT(listener->events, ElementsAre("initialized", "delivered remove_ads"));
     EXPECT_TRUE(listener->controller->FindProduct("remove_ads")->hasReceipt);
 }
