@@ -21,8 +21,9 @@ IapResult Refused() {
 }  // namespace
 
 DefaultIapManager::DefaultIapManager(std::shared_ptr<brenvik::ILogManager> logManager,
-                                     std::vector<IapItem> items, store::IPurchaseService* service)
-    : _logManager(std::move(logManager)), _items(std::move(items)), _service(service) {
+                                     std::vector<IapItem> items,
+                                     std::shared_ptr<store::IPurchaseService> service)
+    : _logManager(std::move(logManager)), _items(std::move(items)), _service(std::move(service)) {
     if (!_logManager) {
         throw std::invalid_argument("logManager");
     }

@@ -72,7 +72,7 @@ class DefaultIapManager : public IIapManager,
     /// Sells `items` through `service` (null: the device has none, and the store never gets ready).
     /// Throws std::invalid_argument("logManager") for a null log service.
     DefaultIapManager(std::shared_ptr<brenvik::ILogManager> logManager, std::vector<IapItem> items,
-                      store::IPurchaseService* service);
+                      std::shared_ptr<store::IPurchaseService> service);
     ~DefaultIapManager() override;
 
     /// Completes with true when the store is ready or after InitializeTimeoutMilliseconds, whichever
@@ -113,7 +113,7 @@ class DefaultIapManager : public IIapManager,
 
     std::shared_ptr<brenvik::ILogManager> _logManager;
     std::vector<IapItem> _items;
-    store::IPurchaseService* _service;
+    std::shared_ptr<store::IPurchaseService> _service;
     store::IPurchaseController* _storeController = nullptr;
     store::IExtensionProvider* _extensionProvider = nullptr;
     bool _initialized = false;

@@ -11,8 +11,8 @@ namespace store {
 
 namespace {
 
-std::unique_ptr<StoreSimulator>& InstalledStore() {
-    static std::unique_ptr<StoreSimulator> installed;
+std::shared_ptr<StoreSimulator>& InstalledStore() {
+    static std::shared_ptr<StoreSimulator> installed;
     return installed;
 }
 
@@ -27,11 +27,11 @@ StoreSimulator::~StoreSimulator() {
     _alive.reset();
 }
 
-StoreSimulator* StoreSimulator::Current() {
-    return InstalledStore().get();
+std::shared_ptr<StoreSimulator> StoreSimulator::Current() {
+    return InstalledStore();
 }
 
-void StoreSimulator::Install(std::unique_ptr<StoreSimulator> simulator) {
+void StoreSimulator::Install(std::shared_ptr<StoreSimulator> simulator) {
     InstalledStore() = std::move(simulator);
 }
 

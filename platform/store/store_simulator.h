@@ -54,9 +54,9 @@ class StoreSimulator final : public IPurchaseService,
     StoreSimulator& operator=(const StoreSimulator&) = delete;
 
     /// The store of this process, or null when the device has none.
-    static StoreSimulator* Current();
-    /// Installs `simulator` (null for none), destroying the one installed before.
-    static void Install(std::unique_ptr<StoreSimulator> simulator);
+    static std::shared_ptr<StoreSimulator> Current();
+    /// Installs `simulator` (null for none). Services that took the one installed before keep it.
+    static void Install(std::shared_ptr<StoreSimulator> simulator);
 
     /// Who asks the player; without one every payment is accepted at once.
     void SetConfirmation(std::shared_ptr<IPurchaseConfirmation> confirmation) {

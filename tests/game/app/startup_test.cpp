@@ -22,6 +22,7 @@
 #include "game/app/splash_scene.h"
 #include "game/services/audio.h"
 #include "game/services/click_event.h"
+#include "game/services/iap_manager.h"
 #include "game/services/null_ads_manager.h"
 #include "game/services/store_manager.h"
 #include "game/ui/menu_scene.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/log/log_capture.h"
 #include "platform/engine/prefs/memory_preferences.h"
 #include "platform/host/host.h"
+#include "platform/store/store_simulator.h"
 
 namespace game {
 namespace {
@@ -226,6 +228,46 @@ TEST_F(StartupTest, WithTheSimulatedHostTheSplashStartsItFirstAndStillReachesThe
                                         "MessageBridge.initialize receiver", "Thread.initialize receiver"}));
     brenvik::PluginManager::Reset();
     host::Host::Install(nullptr);
+}
+
+TEST_F(StartupTest, StartUpWaitsForTheAppStoreAtMostOneSecondAndSyncsAdRemovalWithItsReceipt) {
+    struct Case {
+        const char* name;
+        const char* outcome;
+        double menuSeconds;
+        int removeAds;
+        const char* price;
+    };
+    // Without a store the menu comes at 3.33 s; the store's start takes 0.3 s, and one that never
+    // answers holds start-up for the one second it is given.
+    const Case cases[] = {
+        {"answering", nullptr, 3.63, 1, "$9.99"},
+        {"never answering", "never", 4.33, 0, ""},
+    };
+    for (const Case& c : cases) {
+        engine::SetSharedPreferences(std::make_shared<engine::MemoryPreferences>());
+        std::ofstream(root / "store_purchases.json") << R"({"receipts":["zephyl_remove_ads"]})";
+        auto simulator = std::make_shared<store::StoreSimulator>(
+            store::StoreOptions{.recordsFile = root / "store_purchases.json"});
+        if (c.outcome != nullptr) {
+            simulator->SetNextOutcome(*store::ScriptedOutcome::Parse(c.outcome));
+        }
+        store::StoreSimulator::Install(simulator);
+        {
+            engine::App app(engine::AppOptions{.headless = true});
+            Start(app);
+            ASSERT_TRUE(app.RunUntil([&] { return OnMenu(app); }, 600)) << c.name;
+            EXPECT_NEAR(app.SimulatedSeconds(), c.menuSeconds, 0.05) << c.name;
+            EXPECT_EQ(brenvik::ServiceLocator::Resolve<IStoreManager>()->GetBalance("remove_ads"),
+                      c.removeAds)
+                << c.name;
+            EXPECT_EQ(brenvik::ServiceLocator::Resolve<IIapManager>()->GetItemPrice("gem_pack_2"), c.price)
+                << c.name;
+            brenvik::ServiceLocator::Resolve<IIapManager>()->Destroy();
+        }
+        store::StoreSimulator::Install(nullptr);
+        brenvik::ServiceLocator::ResetForTests();
+    }
 }
 
 TEST_F(StartupTest, ThePlatformDemoPrintsEveryAnswerAndAsksInOrder) {

@@ -70,11 +70,11 @@ class IapManagerTest : public servicetest::SavedStore {
             std::filesystem::remove(*options.recordsFile);
             firstLaunch = false;
         }
-        simulator = std::make_unique<store::StoreSimulator>(options);
+        simulator = std::make_shared<store::StoreSimulator>(options);
         store = StoreHelper::CreateStoreManager(data);
         std::vector<IapItem> items = StoreHelper::GetGemPacks();
         items.push_back(StoreHelper::GetRemoveAds());
-        inner = std::make_shared<DefaultIapManager>(log, items, simulator.get());
+        inner = std::make_shared<DefaultIapManager>(log, items, simulator);
         auto manager = std::make_shared<StoreIapManager>(inner, store);
         for (const IapItem& pack : StoreHelper::GetGemPacks()) {
             manager->AddLink(pack.Id, pack.Id);
@@ -103,7 +103,7 @@ class IapManagerTest : public servicetest::SavedStore {
 
     testing_support::SimulatedFrames frames;
     std::shared_ptr<LinesLog> log = std::make_shared<LinesLog>();
-    std::unique_ptr<store::StoreSimulator> simulator;
+    std::shared_ptr<store::StoreSimulator> simulator;
     std::shared_ptr<IStoreManager> store;
     std::shared_ptr<IIapManager> iap;
     std::shared_ptr<DefaultIapManager> inner;
