@@ -20,6 +20,7 @@
 #include "game/app/demo_platform.h"
 #include "game/app/service_utils.h"
 #include "game/app/splash_scene.h"
+#include "game/services/ad_removal_ads_manager.h"
 #include "game/services/audio.h"
 #include "game/services/click_event.h"
 #include "game/services/iap_manager.h"
@@ -336,7 +337,11 @@ TEST_F(StartupTest, AnalyticsWritesToTheGameLogAndTheInertAdsServiceAnswers) {
                   brenvik::ServiceLocator::Resolve<brenvik::ILogManager>()),
               nullptr);
 
-    auto ads = std::dynamic_pointer_cast<NullAdsManager>(brenvik::ServiceLocator::Resolve<IAdsManager>());
+    // The inert service stands behind the one that keeps interstitials from players who removed ads.
+    auto adFree =
+        std::dynamic_pointer_cast<AdRemovalAdsManager>(brenvik::ServiceLocator::Resolve<IAdsManager>());
+    ASSERT_NE(adFree, nullptr);
+    auto ads = std::dynamic_pointer_cast<NullAdsManager>(adFree->Inner());
     ASSERT_NE(ads, nullptr);
     ads->SetNextRewardedResult(brenvik::AdResult::Canceled);
     engine::Task<AdAnswer> rewarded = ads->ShowRewardedAd();
