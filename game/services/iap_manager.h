@@ -61,10 +61,20 @@ class IIapManager : public brenvik::IService, public brenvik::IObserverManager<I
     virtual void ConfirmDelivery(std::string_view itemId) = 0;
 };
 
+/// A purchase service with its own observer list (both implementations are one).
+class ObservedIapManager : public IIapManager, public brenvik::ObserverManager<IapObserver> {
+  public:
+    int32_t AddObserver(const IapObserver& observer) override {
+        return ObserverManager<IapObserver>::AddObserver(observer);
+    }
+    bool RemoveObserver(int32_t id) override { return ObserverManager<IapObserver>::RemoveObserver(id); }
+    void DispatchEvent(const std::function<void(const IapObserver&)>& dispatcher) override {
+        ObserverManager<IapObserver>::DispatchEvent(dispatcher);
+    }
+};
+
 /// The purchase service over the platform's.
-class DefaultIapManager : public IIapManager,
-                          public brenvik::ObserverManager<IapObserver>,
-                          public store::IPurchaseListener {
+class DefaultIapManager : public ObservedIapManager, public store::IPurchaseListener {
   public:
     /// How long start-up waits for the store at most.
     static constexpr int InitializeTimeoutMilliseconds = 1000;
@@ -88,14 +98,6 @@ class DefaultIapManager : public IIapManager,
     /// False when the store is not ready, a restore is pending, or the store has no restore.
     engine::Task<bool> RestoreTransactions() override;
     void ConfirmDelivery(std::string_view itemId) override;
-
-    int32_t AddObserver(const IapObserver& observer) override {
-        return ObserverManager<IapObserver>::AddObserver(observer);
-    }
-    bool RemoveObserver(int32_t id) override { return ObserverManager<IapObserver>::RemoveObserver(id); }
-    void DispatchEvent(const std::function<void(const IapObserver&)>& dispatcher) override {
-        ObserverManager<IapObserver>::DispatchEvent(dispatcher);
-    }
 
     // store::IPurchaseListener
     void OnInitialized(store::IPurchaseController& controller,
@@ -126,7 +128,7 @@ class DefaultIapManager : public IIapManager,
 };
 
 /// The registered purchase service: pays each bought product out as its linked store item.
-class StoreIapManager : public IIapManager, public brenvik::ObserverManager<IapObserver> {
+class StoreIapManager : public ObservedIapManager {
   public:
     /// Throws std::invalid_argument naming the first null argument.
     StoreIapManager(std::shared_ptr<IIapManager> iapManager, std::shared_ptr<IStoreManager> storeManager);
@@ -149,14 +151,6 @@ class StoreIapManager : public IIapManager, public brenvik::ObserverManager<IapO
     /// The inner restore; on success ad removal is synced.
     engine::Task<bool> RestoreTransactions() override;
     void ConfirmDelivery(std::string_view itemId) override;
-
-    int32_t AddObserver(const IapObserver& observer) override {
-        return ObserverManager<IapObserver>::AddObserver(observer);
-    }
-    bool RemoveObserver(int32_t id) override { return ObserverManager<IapObserver>::RemoveObserver(id); }
-    void DispatchEvent(const std::function<void(const IapObserver&)>& dispatcher) override {
-        ObserverManager<IapObserver>::DispatchEvent(dispatcher);
-    }
 
   private:
     engine::Task<bool> RunInitialize();
