@@ -282,7 +282,7 @@ void StoreSimulator::RestoreTransactions(std::function<void(bool)> done) {
 }
 
 std::optional<ScriptedOutcome> StoreSimulator::TakeOutcome() {
-    std::optional<ScriptedOutcome> outcome = std::move(_nextOutcome);
+    const std::optional<ScriptedOutcome> outcome = _nextOutcome;
     _nextOutcome.reset();
     return outcome;
 }
