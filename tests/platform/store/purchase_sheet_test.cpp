@@ -25,6 +25,13 @@ class PurchaseSheetTest : public engine::UiTest {
         RunFrame();
     }
     engine::Widget* Find(const char* path) { return canvas.FindWidget(path); }
+    void Pad(SDL_GameControllerButton button) {
+        input.InjectGamepadAdded(1);
+        input.InjectGamepadButton(1, button, true);
+        RunFrame();
+        input.InjectGamepadButton(1, button, false);
+        RunFrame();
+    }
 
     Product product;
     std::vector<bool> answers;
@@ -58,6 +65,8 @@ TEST_F(PurchaseSheetTest, MouseKeyboardAndPadEachAnswerOnce) {
          },
          false},
         {"Escape", [this] { Key(SDL_SCANCODE_ESCAPE); }, false},
+        {"the pad's A on the focused Buy", [this] { Pad(SDL_CONTROLLER_BUTTON_A); }, true},
+        {"the pad's B", [this] { Pad(SDL_CONTROLLER_BUTTON_B); }, false},
     };
     for (const Case& c : cases) {
         answers.clear();
