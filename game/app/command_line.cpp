@@ -8,6 +8,7 @@
 
 #include "game/app/demo_dialogs.h"
 #include "game/app/demo_platform.h"
+#include "game/app/demo_store.h"
 #include "game/app/demo_toolkit.h"
 
 namespace game {
@@ -107,7 +108,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         cli.add_option("--demo", demo, "Open a developer demo scene")
             ->type_name("NAME")
             ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName), std::string(PlatformDemo::DemoName),
-                                   std::string(DialogGallery::DemoName)}));
+                                   std::string(DialogGallery::DemoName), std::string(StoreDemo::DemoName)}));
     auto* hostProfileOption =
         cli.add_option("--host-profile", hostProfile, "Behaviour profile of the simulated native host (JSON)")
             ->type_name("FILE")

@@ -10,6 +10,7 @@
 #include "game/app/command_line.h"
 #include "game/app/demo_dialogs.h"
 #include "game/app/demo_platform.h"
+#include "game/app/demo_store.h"
 #include "game/app/demo_toolkit.h"
 #include "game/app/firebase_setup.h"
 #include "game/app/level_runner.h"
@@ -17,6 +18,7 @@
 #include "game/app/run_report.h"
 #include "game/app/script_runner.h"
 #include "game/app/splash_scene.h"
+#include "game/app/store_setup.h"
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
 #include "platform/engine/app/app.h"
@@ -91,6 +93,8 @@ int RunGame(const game::CommandLineOptions& options) {
         engine::OpenPreferences(options.dataDir.value_or(DefaultDataDir()) / "prefs.sqlite3"));
     // The native host the framework's native side talks to (the simulator, or none with --no-host).
     const game::NativeHostScope nativeHost(options, options.dataDir.value_or(DefaultDataDir()));
+    // The app store the game buys through, its account kept in the data folder beside the save.
+    const game::StoreScope appStore(app.Scenes(), options.dataDir.value_or(DefaultDataDir()));
     // --level N / --level-config FILE: the developer level runner plays that one level (also
     // headless with --autoplay) and writes its own report.
     if (options.level || options.levelConfig) {
@@ -112,6 +116,10 @@ int RunGame(const game::CommandLineOptions& options) {
         game::DialogGallery::Register(app);
         game::DialogGallery::StartServices(app);
         app.Scenes().LoadScene(game::DialogGallery::SceneName).Result();
+    } else if (options.demo == game::StoreDemo::DemoName) {
+        // --demo store: the purchase service's products a button away.
+        game::StoreDemo::Register(app);
+        app.Scenes().LoadScene(game::StoreDemo::SceneName).Result();
     } else {
         game::SplashScene::RegisterScenes(app);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/label.h"
 #include "platform/engine/ui/text_input.h"
 #include "platform/engine/ui/widget.h"
+#include "platform/store/store_simulator.h"
 
 namespace game {
 
@@ -127,6 +128,7 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptLine& line) {
         {"type", &ScriptRunner::Type},
         {"autoplay", &ScriptRunner::Autoplay},
         {"ads", &ScriptRunner::AdsNext},
+        {"iap", &ScriptRunner::Iap},
         {"wait", &ScriptRunner::Wait},
         {"expect-pref", &ScriptRunner::ExpectPref},
         {"expect-text", &ScriptRunner::ExpectText},
@@ -329,6 +331,26 @@ std::optional<std::string> ScriptRunner::AdsNext(const std::string& argument) {
     if (!handler(outcome)) {
         return "the ads service did not take " + Quoted(outcome);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Iap(const std::string& argument) {
+    const std::shared_ptr<store::StoreSimulator> appStore = store::StoreSimulator::Current();
+    if (!appStore) {
+        return "iap is not available in this run (there is no app store)";
+    }
+    if (argument == "approve") {
+        appStore->ApproveDeferred();
+        return std::nullopt;
+    }
+    auto [word, answer] = SplitFirst(argument);
+    const std::optional<store::ScriptedOutcome> outcome = store::ScriptedOutcome::Parse(answer);
+    if (word != "next" || !outcome) {
+        return "expected: iap next "
+               "success|fail:cancelled|fail:declined|fail:unavailable|fail:duplicate|never, "
+               "or iap approve";
+    }
+    appStore->SetNextOutcome(*outcome);
     return std::nullopt;
 }
 

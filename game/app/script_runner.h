@@ -10,6 +10,12 @@
 //   autoplay on|off          whether a bot plays the levels the script reaches
 //   ads next completed|canceled|no-ad|no-internet
 //                            the next answer of the game's ads service
+//   iap next success|fail:REASON|never
+//                            the app store's next answer, to its start-up or else to the next
+//                            purchase, in place of its sheet; REASON: cancelled, declined,
+//                            unavailable, duplicate, pending, unknown; never: no answer (a payment
+//                            then waits for approval)
+//   iap approve              the app store approves the payments waiting for approval
 //   wait SECONDS             run that much simulated time
 //   expect-pref KEY TEXT     the saved text under KEY is exactly TEXT
 //   expect-text WIDGET TEXT  the widget's text (a label, a button's caption, a field's value) is TEXT
@@ -78,6 +84,7 @@ class ScriptRunner {
     std::optional<std::string> ExpectText(const std::string& argument);
     std::optional<std::string> Screenshot(const std::string& file);
     std::optional<std::string> AdsNext(const std::string& argument);
+    std::optional<std::string> Iap(const std::string& argument);
     std::optional<std::string> ScreenSize(const std::string& argument);
     std::string CurrentSceneName() const;
     /// The widget at `path` on the current scene's canvases, and its canvas; nulls when none has it.

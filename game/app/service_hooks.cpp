@@ -7,6 +7,7 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/analytics/log_manager.h"
 #include "game/app/script_runner.h"
+#include "game/services/ad_removal_ads_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/click_event.h"
 #include "game/services/null_ads_manager.h"
@@ -45,9 +46,13 @@ void ServiceHooks::Connect() {
             }
         };
     }
-    // Only the inert ads service can be told its next answer; a real one shows real ads.
-    if (std::weak_ptr<NullAdsManager> ads =
-            std::dynamic_pointer_cast<NullAdsManager>(RegisteredService<IAdsManager>());
+    // Only the inert ads service can be told its next answer; a real one shows real ads. It may
+    // stand behind the ad-removal wrapper.
+    std::shared_ptr<IAdsManager> registeredAds = RegisteredService<IAdsManager>();
+    if (auto wrapper = std::dynamic_pointer_cast<AdRemovalAdsManager>(registeredAds)) {
+        registeredAds = wrapper->Inner();
+    }
+    if (std::weak_ptr<NullAdsManager> ads = std::dynamic_pointer_cast<NullAdsManager>(registeredAds);
         !ads.expired()) {
         ScriptRunner::SetNextAdHandler([ads](std::string_view word) {
             const auto result = NullAdsManager::ParseScriptedResult(word);

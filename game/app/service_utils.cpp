@@ -15,6 +15,7 @@
 #include "framework/core/data_manager.h"
 #include "framework/core/scene_loader.h"
 #include "game/app/service_hooks.h"
+#include "game/services/ad_removal_ads_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/audio.h"
 #include "game/services/bomb_skin_manager.h"
@@ -112,6 +113,8 @@ std::vector<ServiceUtils::Entry> ServiceUtils::CreateServices(engine::SceneManag
     std::shared_ptr<IAdsManager> adsManager =
         std::make_shared<NullAdsManager>(NullAdsManager::SeedFor(engine::SharedRandomSeed()));
     std::shared_ptr<IStoreManager> storeManager = StoreHelper::CreateStoreManager(dataManager);
+    // A player who bought ad removal sees no interstitials; rewarded ads stay.
+    adsManager = std::make_shared<AdRemovalAdsManager>(std::move(adsManager), storeManager);
     std::shared_ptr<IIapManager> iapManager = StoreHelper::CreateIapManager(logManager, storeManager);
     auto heroSkinManager = std::make_shared<DefaultHeroSkinManager>(dataManager);
     auto bombSkinManager = std::make_shared<DefaultBombSkinManager>(dataManager);

@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/services/iap_item.h"
 #include "game/services/iap_manager.h"
 #include "game/services/saturated_int32.h"
+#include "platform/store/store_simulator.h"
 
 namespace game {
 
@@ -182,10 +184,34 @@ std::shared_ptr<IStoreManager> StoreHelper::CreateStoreManager(
     return manager;
 }
 
+std::vector<IapItem> StoreHelper::GetGemPacks() {
+    static constexpr std::string_view Packs[] = {IapItemId::GemPack0, IapItemId::GemPack1,
+                                                 IapItemId::GemPack2, IapItemId::GemPack3,
+                                                 IapItemId::GemPack4, IapItemId::GemPack5};
+    std::vector<IapItem> items;
+    for (const std::string_view pack : Packs) {
+        items.push_back(IapItem{std::string(pack), "zephyl_" + std::string(pack), true});
+    }
+    return items;
+}
+
+IapItem StoreHelper::GetRemoveAds() {
+    return IapItem{std::string(IapItemId::RemoveAds), "zephyl_remove_ads", false};
+}
+
 std::shared_ptr<IIapManager> StoreHelper::CreateIapManager(std::shared_ptr<brenvik::ILogManager> logManager,
                                                            std::shared_ptr<IStoreManager> storeManager) {
-    return std::make_shared<StoreIapManager>(std::make_shared<DefaultIapManager>(), std::move(logManager),
-                                             std::move(storeManager));
+    std::vector<IapItem> items = GetGemPacks();
+    items.push_back(GetRemoveAds());
+    auto inner = std::make_shared<DefaultIapManager>(std::move(logManager), std::move(items),
+                                                     store::StoreSimulator::Current());
+    auto manager = std::make_shared<StoreIapManager>(std::move(inner), std::move(storeManager));
+    // Each gem pack pays out the catalogue item of its own name.
+    for (const IapItem& pack : GetGemPacks()) {
+        manager->AddLink(pack.Id, pack.Id);
+    }
+    manager->AddLink(std::string(IapItemId::RemoveAds), std::string(StoreItemId::RemoveAdsPack));
+    return manager;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "framework/analytics/log_manager.h"
 #include "framework/core/data_manager.h"
@@ -116,6 +117,7 @@ class DefaultStoreManager : public IStoreManager, public brenvik::ObserverManage
 };
 
 class IIapManager;
+struct IapItem;
 
 /// Builds the store and purchase services the way the game uses them.
 class StoreHelper {
@@ -123,7 +125,12 @@ class StoreHelper {
     /// The store manager with the game's 14-item catalogue.
     static std::shared_ptr<IStoreManager> CreateStoreManager(
         std::shared_ptr<brenvik::IDataManager> dataManager);
-    /// The purchase service that pays into `storeManager`.
+    /// The six gem packs, consumable, in order.
+    static std::vector<IapItem> GetGemPacks();
+    /// Ad removal, the one non-consumable.
+    static IapItem GetRemoveAds();
+    /// The purchase service that pays into `storeManager`, over the purchase service installed in
+    /// this process (store::StoreSimulator::Current(); none: the store never gets ready).
     static std::shared_ptr<IIapManager> CreateIapManager(std::shared_ptr<brenvik::ILogManager> logManager,
                                                          std::shared_ptr<IStoreManager> storeManager);
 };

@@ -23,8 +23,10 @@
 #include "game/app/demo_platform.h"
 #include "game/app/service_utils.h"
 #include "game/app/splash_scene.h"
+#include "game/services/ad_removal_ads_manager.h"
 #include "game/services/audio.h"
 #include "game/services/click_event.h"
+#include "game/services/iap_manager.h"
 #include "game/services/null_ads_manager.h"
 #include "game/services/store_manager.h"
 #include "game/ui/menu_scene.h"
@@ -36,6 +38,7 @@
 #include "platform/engine/prefs/memory_preferences.h"
 #include "platform/firebase/suite.h"
 #include "platform/host/host.h"
+#include "platform/store/store_simulator.h"
 
 namespace game {
 namespace {
@@ -232,6 +235,46 @@ TEST_F(StartupTest, WithTheSimulatedHostTheSplashStartsItFirstAndStillReachesThe
     host::Host::Install(nullptr);
 }
 
+TEST_F(StartupTest, StartUpWaitsForTheAppStoreAtMostOneSecondAndSyncsAdRemovalWithItsReceipt) {
+    struct Case {
+        const char* name;
+        const char* outcome;
+        double menuSeconds;
+        int removeAds;
+        const char* price;
+    };
+    // Without a store the menu comes at 3.33 s; the store's start takes 0.3 s, and one that never
+    // answers holds start-up for the one second it is given.
+    const Case cases[] = {
+        {"answering", nullptr, 3.63, 1, "$9.99"},
+        {"never answering", "never", 4.33, 0, ""},
+    };
+    for (const Case& c : cases) {
+        engine::SetSharedPreferences(std::make_shared<engine::MemoryPreferences>());
+        std::ofstream(root / "store_purchases.json") << R"({"receipts":["zephyl_remove_ads"]})";
+        auto simulator = std::make_shared<store::StoreSimulator>(
+            store::StoreOptions{.recordsFile = root / "store_purchases.json"});
+        if (c.outcome != nullptr) {
+            simulator->SetNextOutcome(*store::ScriptedOutcome::Parse(c.outcome));
+        }
+        store::StoreSimulator::Install(simulator);
+        {
+            engine::App app(engine::AppOptions{.headless = true});
+            Start(app);
+            ASSERT_TRUE(app.RunUntil([&] { return OnMenu(app); }, 600)) << c.name;
+            EXPECT_NEAR(app.SimulatedSeconds(), c.menuSeconds, 0.05) << c.name;
+            EXPECT_EQ(brenvik::ServiceLocator::Resolve<IStoreManager>()->GetBalance("remove_ads"),
+                      c.removeAds)
+                << c.name;
+            EXPECT_EQ(brenvik::ServiceLocator::Resolve<IIapManager>()->GetItemPrice("gem_pack_2"), c.price)
+                << c.name;
+            brenvik::ServiceLocator::Resolve<IIapManager>()->Destroy();
+        }
+        store::StoreSimulator::Install(nullptr);
+        brenvik::ServiceLocator::ResetForTests();
+    }
+}
+
 TEST_F(StartupTest, ThePlatformDemoPrintsEveryAnswerAndAsksInOrder) {
     const auto demo = [&](bool withHost) {
         engine::App app(engine::AppOptions{.headless = true});
@@ -298,7 +341,11 @@ TEST_F(StartupTest, AnalyticsWritesToTheGameLogAndTheInertAdsServiceAnswers) {
                   brenvik::ServiceLocator::Resolve<brenvik::ILogManager>()),
               nullptr);
 
-    auto ads = std::dynamic_pointer_cast<NullAdsManager>(brenvik::ServiceLocator::Resolve<IAdsManager>());
+    // The inert service stands behind the one that keeps interstitials from players who removed ads.
+    auto adFree =
+        std::dynamic_pointer_cast<AdRemovalAdsManager>(brenvik::ServiceLocator::Resolve<IAdsManager>());
+    ASSERT_NE(adFree, nullptr);
+    auto ads = std::dynamic_pointer_cast<NullAdsManager>(adFree->Inner());
     ASSERT_NE(ads, nullptr);
     ads->SetNextRewardedResult(brenvik::AdResult::Canceled);
     engine::Task<AdAnswer> rewarded = ads->ShowRewardedAd();
