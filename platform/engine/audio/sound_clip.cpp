@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/engine/audio/audio_device.h"
+#include "platform/engine/log/platform_log.h"
 
 namespace engine {
 
@@ -20,8 +21,8 @@ namespace {
     throw std::runtime_error("Cannot load sound clip " + file.string() + ": " + reason);
 }
 
-// Without a mixer SDL_mixer cannot decode; check what we can so a broken file is found anyway.
-void CheckWithoutMixer(const fs::path& file) {
+// Checks the file is a sound without decoding it for a mixer, so a broken file is found at start-up.
+void CheckSoundFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     char magic[4] = {};
     if (!in.read(magic, sizeof magic)) {
@@ -46,23 +47,18 @@ std::shared_ptr<SoundClip> SoundClip::Load(const fs::path& file, std::string pat
     if (!fs::is_regular_file(file, error)) {
         ThrowBadClip(file, "no such file");
     }
-    if (!AudioDevice::IsOpen()) {
-        CheckWithoutMixer(file);
-        return std::shared_ptr<SoundClip>(new SoundClip(std::move(path), nullptr, 0));
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr) {
-        ThrowBadClip(file, Mix_GetError());
-    }
-    return std::shared_ptr<SoundClip>(new SoundClip(std::move(path), chunk, AudioDevice::Generation()));
+    CheckSoundFile(file);
+    // A clip loaded with no mixer open stays silent, as one decoded for a closed mixer does.
+    const std::uint32_t generation = AudioDevice::IsOpen() ? AudioDevice::Generation() : 0;
+    return std::shared_ptr<SoundClip>(new SoundClip(std::move(path), file, generation));
 }
 
 std::shared_ptr<SoundClip> SoundClip::Silent(std::string path) {
-    return std::shared_ptr<SoundClip>(new SoundClip(std::move(path), nullptr, 0));
+    return std::shared_ptr<SoundClip>(new SoundClip(std::move(path), {}, 0));
 }
 
-SoundClip::SoundClip(std::string path, Mix_Chunk* chunk, std::uint32_t generation)
-    : _path(std::move(path)), _chunk(chunk), _generation(generation) {}
+SoundClip::SoundClip(std::string path, fs::path file, std::uint32_t generation)
+    : _path(std::move(path)), _file(std::move(file)), _generation(generation) {}
 
 SoundClip::~SoundClip() {
     // Freeing a chunk also stops any mixer channel still playing it.
@@ -71,10 +67,22 @@ SoundClip::~SoundClip() {
     }
 }
 
+bool SoundClip::IsPlayable() const {
+    return !_file.empty() && !_decodeFailed && _generation != 0 && AudioDevice::IsOpen() &&
+           _generation == AudioDevice::Generation();
+}
+
 Mix_Chunk* SoundClip::Chunk() const {
-    // A chunk is decoded for the mixer it was loaded under; after a reopen it must not be played.
-    if (_chunk == nullptr || !AudioDevice::IsOpen() || _generation != AudioDevice::Generation()) {
+    if (!IsPlayable()) {
         return nullptr;
+    }
+    if (_chunk == nullptr) {
+        _chunk = Mix_LoadWAV(_file.c_str());
+        if (_chunk == nullptr) {
+            _decodeFailed = true;
+            PlatformLog::Warning("Cannot decode sound " + _file.string() + ", it plays as silence: " +
+                                 Mix_GetError());
+        }
     }
     return _chunk;
 }
