@@ -68,7 +68,11 @@ TEST_P(AudioTest, ClipKnowsItsPathAndBadFilesNameThemselves) {
 
     std::ofstream(_dir / "garbage.wav") << "RIFF but not really";
     std::ofstream(_dir / "empty.wav");
-    for (const char* name : {"garbage.wav", "empty.wav", "missing.wav"}) {
+    // Checked from its headers: a format with no data after it is not a sound.
+    const char formatOnly[] =
+        "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0";
+    std::ofstream(_dir / "nodata.wav", std::ios::binary).write(formatOnly, sizeof formatOnly - 1);
+    for (const char* name : {"garbage.wav", "empty.wav", "nodata.wav", "missing.wav"}) {
         try {
             SoundClip::Load(_dir / name, "Audio/x");
             ADD_FAILURE() << name << " loaded";
