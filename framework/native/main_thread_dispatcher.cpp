@@ -12,13 +12,14 @@ void DispatchQueue::Push(std::function<void()> action) {
     _actions.push_back(std::move(action));
 }
 
-std::deque<std::function<void()>> DispatchQueue::TakeAll() {
+void DispatchQueue::TakeAll(std::vector<std::function<void()>>& into) {
     const std::lock_guard lock(_mutex);
-    return std::exchange(_actions, {});
+    into.swap(_actions);
 }
 
 void DispatchQueue::Clear() {
-    std::deque<std::function<void()>> dropped = TakeAll();
+    std::vector<std::function<void()>> dropped;
+    TakeAll(dropped);
     // Destroyed here, outside the lock: an action's captures may dispatch as they go.
     dropped.clear();
 }
@@ -39,8 +40,10 @@ void MainThreadDispatcher::Update(float /*dt*/) {
 
 void MainThreadDispatcher::Drain() {
     // Taken a batch at a time: what the batch dispatches comes in the next batch, still this update.
-    for (std::deque<std::function<void()>> batch = _queue->TakeAll(); !batch.empty();
-         batch = _queue->TakeAll()) {
+    // Taken out of the member for the drain, so an action that drains again gets a batch of its own.
+    std::vector<std::function<void()>> batch = std::move(_batch);
+    batch.clear();
+    for (_queue->TakeAll(batch); !batch.empty(); _queue->TakeAll(batch)) {
         for (std::function<void()>& action : batch) {
             try {
                 action();
@@ -48,7 +51,10 @@ void MainThreadDispatcher::Drain() {
                 ReportFailure(std::current_exception());
             }
         }
+        // Destroyed here, outside the lock: an action's captures may dispatch as they go.
+        batch.clear();
     }
+    _batch = std::move(batch);
 }
 
 }  // namespace brenvik

@@ -5,10 +5,10 @@
 // host thread that dispatches cannot deadlock with an action that calls into the host.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/engine/async/task.h"
 #include "platform/engine/scene/behaviour.h"
@@ -32,14 +32,15 @@ class IDispatcher {
 class DispatchQueue {
   public:
     void Push(std::function<void()> action);
-    /// Takes every queued action, oldest first.
-    std::deque<std::function<void()>> TakeAll();
+    /// Moves every queued action, oldest first, into `into`, which must be empty. The queue keeps
+    /// the room `into` had, so a drain that goes back and forth allocates nothing once both grew.
+    void TakeAll(std::vector<std::function<void()>>& into);
     /// Drops every queued action.
     void Clear();
 
   private:
     std::mutex _mutex;
-    std::deque<std::function<void()>> _actions;
+    std::vector<std::function<void()>> _actions;
 };
 
 class MainThreadDispatcher final : public engine::Behaviour, public IDispatcher {
@@ -56,6 +57,8 @@ class MainThreadDispatcher final : public engine::Behaviour, public IDispatcher 
 
   private:
     std::shared_ptr<DispatchQueue> _queue = std::make_shared<DispatchQueue>();
+    // The batch buffer between drains, kept for its room.
+    std::vector<std::function<void()>> _batch;
 };
 
 }  // namespace brenvik

@@ -112,9 +112,16 @@ const std::string& LevelRunnerHud::Clock() const {
 void LevelRunnerHud::Refresh() {
     const float remaining = _level.RemainingTime();
     _clock->SetText(ClockText(remaining));
-    engine::TextStyle clockStyle = _clock->Style();
-    clockStyle.color = remaining < 11.0f ? SDL_Color{255, 90, 80, 255} : SDL_Color{255, 255, 255, 255};
-    _clock->SetStyle(clockStyle);
+    const SDL_Color clockColour =
+        remaining < 11.0f ? SDL_Color{255, 90, 80, 255} : SDL_Color{255, 255, 255, 255};
+    const SDL_Color shown = _clock->Style().color;
+    // Restyled only when the colour turns: a style is copied whole, font name and all.
+    if (shown.r != clockColour.r || shown.g != clockColour.g || shown.b != clockColour.b ||
+        shown.a != clockColour.a) {
+        engine::TextStyle clockStyle = _clock->Style();
+        clockStyle.color = clockColour;
+        _clock->SetStyle(clockStyle);
+    }
 
     ICharacterManager& hero = _level.LevelManager().CharacterManager();
     IBoosterManager& boosters = hero.BoosterManager();

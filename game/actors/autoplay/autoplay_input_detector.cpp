@@ -1,5 +1,6 @@
 #include "game/actors/autoplay/autoplay_input_detector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,8 +36,11 @@ float Sign(float value) {
 AutoplayInputDetector::AutoplayInputDetector(ILevelManager& levelManager, std::function<float()> now)
     : _levelManager(levelManager), _now(std::move(now)) {}
 
-AutoplayWorld AutoplayInputDetector::Observe() {
-    AutoplayWorld world;
+const AutoplayWorld& AutoplayInputDetector::Observe() {
+    AutoplayWorld& world = _world;
+    world.Bombs.clear();
+    world.Flames.clear();
+    world.Monsters.clear();
     IMapManager& map = _levelManager.MapManager();
     IEntityManager& entities = _levelManager.EntityManager();
     ICharacterManager& hero = _levelManager.CharacterManager();
@@ -77,14 +81,15 @@ AutoplayWorld AutoplayInputDetector::Observe() {
     // Fuses and flames are timed from the moment the bot first saw them.
     const float fuse = config.BombExplosionTimeOut();
     int32_t ownBombs = 0;
-    std::unordered_map<const Bomb*, Seen> bombs;
+    _bombsSeenNow.clear();
     for (Bomb* bomb : entities.FindEntities<Bomb>()) {
         Seen seen{bomb->Generation(), now};
-        if (auto found = _bombs.find(bomb);
-            found != _bombs.end() && found->second.generation == seen.generation) {
+        const auto found =
+            std::find_if(_bombs.begin(), _bombs.end(), [bomb](const auto& known) { return known.first == bomb; });
+        if (found != _bombs.end() && found->second.generation == seen.generation) {
             seen = found->second;
         }
-        bombs.emplace(bomb, seen);
+        _bombsSeenNow.emplace_back(bomb, seen);
         const engine::Vec3 at = bomb->GetNode().LocalPosition();
         world.Bombs.push_back(AutoplayWorld::BombInfo{NearestCell({at.x, at.y}), bomb->FireLength(),
                                                       fuse - (now - seen.since)});
@@ -92,20 +97,22 @@ AutoplayWorld AutoplayInputDetector::Observe() {
             ++ownBombs;
         }
     }
-    _bombs = std::move(bombs);
+    _bombs.swap(_bombsSeenNow);
 
-    std::unordered_map<const BombFire*, float> flames;
+    _flamesSeenNow.clear();
     for (BombFire* flame : entities.FindEntities<BombFire>()) {
         float since = now;
-        if (auto found = _flames.find(flame); found != _flames.end()) {
+        const auto found = std::find_if(_flames.begin(), _flames.end(),
+                                        [flame](const auto& known) { return known.first == flame; });
+        if (found != _flames.end()) {
             since = found->second;
         }
-        flames.emplace(flame, since);
+        _flamesSeenNow.emplace_back(flame, since);
         const engine::Vec3 at = flame->GetNode().LocalPosition();
         world.Flames.push_back(
             AutoplayWorld::FlameInfo{NearestCell({at.x, at.y}), world.FlameSeconds - (now - since)});
     }
-    _flames = std::move(flames);
+    _flames.swap(_flamesSeenNow);
 
     const float monsterSpeed = config.MonsterMovementSpeed();
     for (Monster* monster : entities.FindEntities<Monster>()) {

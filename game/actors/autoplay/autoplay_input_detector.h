@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/actors/autoplay/autoplay_planner.h"
 #include "game/actors/input/input_detector.h"
@@ -44,8 +45,8 @@ class AutoplayInputDetector : public IInputDetector {
     /// touch an unprotected hero. The passes: never.
     bool IsPressed(ButtonControllerType type) override;
 
-    /// The picture of the level the planner sees now.
-    AutoplayWorld Observe();
+    /// The picture of the level the planner sees now; valid until the next call.
+    const AutoplayWorld& Observe();
     /// The last plan.
     const AutoplayDecision& LastDecision() const { return _decision; }
 
@@ -66,8 +67,13 @@ class AutoplayInputDetector : public IInputDetector {
     bool _plant = false;
     int32_t _stepsSincePlan = 0;
     int64_t _signature = -1;
-    std::unordered_map<const Bomb*, Seen> _bombs;
-    std::unordered_map<const BombFire*, float> _flames;
+    // Kept between plans, so observing allocates nothing once they have grown. A level has a few
+    // bombs and flames at a time: a flat list searched from the front beats a hash map here.
+    AutoplayWorld _world;
+    std::vector<std::pair<const Bomb*, Seen>> _bombs;
+    std::vector<std::pair<const Bomb*, Seen>> _bombsSeenNow;
+    std::vector<std::pair<const BombFire*, float>> _flames;
+    std::vector<std::pair<const BombFire*, float>> _flamesSeenNow;
 };
 
 }  // namespace game

@@ -33,8 +33,9 @@ struct MonsterMap {
     std::vector<uint8_t> near;
 };
 
-MonsterMap MapMonsters(const AutoplayWorld& world) {
-    MonsterMap map{std::vector<uint8_t>(world.Cells.size(), 0), std::vector<uint8_t>(world.Cells.size(), 0)};
+void MapMonsters(const AutoplayWorld& world, MonsterMap& map) {
+    map.core.assign(world.Cells.size(), 0);
+    map.near.assign(world.Cells.size(), 0);
     for (const AutoplayWorld::MonsterInfo& monster : world.Monsters) {
         const engine::Vec2 at = monster.Position;
         const int32_t x0 = static_cast<int32_t>(std::floor(at.x + 0.05f));
@@ -63,7 +64,6 @@ MonsterMap MapMonsters(const AutoplayWorld& world) {
             }
         }
     }
-    return map;
 }
 
 bool Burns(const std::vector<Window>& windows, float from, float to) {
@@ -96,12 +96,13 @@ struct Walk {
     std::vector<Vec2Int> order;
 };
 
-Walk WalkFrom(const AutoplayWorld& world, const DangerMap& danger, const MonsterMap& monsters, Reach reach) {
-    Walk walk;
+void WalkFrom(const AutoplayWorld& world, const DangerMap& danger, const MonsterMap& monsters, Reach reach,
+              Walk& walk) {
     walk.steps.assign(world.Cells.size(), -1);
     walk.first.assign(world.Cells.size(), Vec2Int{});
+    walk.order.clear();
     if (!world.Contains(world.Hero)) {
-        return walk;
+        return;
     }
     const float tile = world.SecondsPerTile;
     walk.steps[static_cast<size_t>(Index(world, world.Hero))] = 0;
@@ -132,7 +133,6 @@ Walk WalkFrom(const AutoplayWorld& world, const DangerMap& danger, const Monster
             walk.order.push_back(to);
         }
     }
-    return walk;
 }
 
 float Arrival(const AutoplayWorld& world, const Walk& walk, Vec2Int cell) {
@@ -155,11 +155,106 @@ std::optional<Vec2Int> NearestSafe(const AutoplayWorld& world, const DangerMap& 
     return std::nullopt;
 }
 
+void AppendBlastCells(const AutoplayWorld& world, Vec2Int cell, int32_t length, std::vector<Vec2Int>& cells) {
+    cells.push_back(cell);
+    for (const Vec2Int step : kSteps) {
+        for (int32_t distance = 1; distance <= length; ++distance) {
+            const Vec2Int burnt = cell + step * distance;
+            const Cell what = world.At(burnt);
+            if (what == Cell::Wall) {
+                break;
+            }
+            cells.push_back(burnt);
+            if (what == Cell::Soft || what == Cell::Booster) {
+                break;
+            }
+        }
+    }
+}
+
+/// The buffers of one decision, kept from one decision to the next so that deciding allocates
+/// nothing once they have grown to the level's size. One set per thread: levels may be played
+/// on several threads at once.
+struct PlannerBuffers {
+    DangerMap danger;
+    DangerMap plantedDanger;
+    MonsterMap monsters;
+    Walk walk;
+    Walk escapeWalk;
+    AutoplayWorld grid;
+    AutoplayWorld planted;
+    std::vector<float> moment;
+    std::vector<uint8_t> done;
+    std::vector<Vec2Int> blast;
+};
+
+PlannerBuffers& Buffers() {
+    thread_local PlannerBuffers buffers;
+    return buffers;
+}
+
+void ComputeDangerInto(const AutoplayWorld& world, DangerMap& danger) {
+    // Emptied rather than rebuilt, so every cell keeps the room its windows took last time.
+    danger.resize(world.Cells.size());
+    for (std::vector<Window>& windows : danger) {
+        windows.clear();
+    }
+    for (const AutoplayWorld::FlameInfo& flame : world.Flames) {
+        if (world.Contains(flame.Cell)) {
+            danger[static_cast<size_t>(Index(world, flame.Cell))].push_back(
+                Window{-AutoplayPlanner::kSafetyMargin, flame.TimeLeft + AutoplayPlanner::kSafetyMargin});
+        }
+    }
+    // Bombs go off in the order of their (chained) moments; what an earlier blast destroys no
+    // longer stops a later one.
+    PlannerBuffers& buffers = Buffers();
+    AutoplayWorld& grid = buffers.grid;
+    grid = world;
+    std::vector<float>& moment = buffers.moment;
+    moment.clear();
+    for (const AutoplayWorld::BombInfo& bomb : world.Bombs) {
+        moment.push_back(std::max(0.0f, bomb.FuseLeft));
+    }
+    std::vector<uint8_t>& done = buffers.done;
+    done.assign(world.Bombs.size(), 0);
+    std::vector<Vec2Int>& blast = buffers.blast;
+    for (size_t round = 0; round < world.Bombs.size(); ++round) {
+        size_t next = world.Bombs.size();
+        for (size_t i = 0; i < world.Bombs.size(); ++i) {
+            if (done[i] == 0 && (next == world.Bombs.size() || moment[i] < moment[next])) {
+                next = i;
+            }
+        }
+        done[next] = 1;
+        const AutoplayWorld::BombInfo& bomb = world.Bombs[next];
+        const float at = moment[next];
+        grid.Set(bomb.Cell, Cell::Free);
+        blast.clear();
+        AppendBlastCells(grid, bomb.Cell, bomb.FireLength, blast);
+        for (const Vec2Int burnt : blast) {
+            danger[static_cast<size_t>(Index(grid, burnt))].push_back(
+                Window{at - AutoplayPlanner::kSafetyMargin,
+                       at + world.FlameSeconds + AutoplayPlanner::kSafetyMargin});
+            for (size_t j = 0; j < world.Bombs.size(); ++j) {
+                if (done[j] == 0 && world.Bombs[j].Cell == burnt) {
+                    moment[j] = std::min(moment[j], at);
+                }
+            }
+            if (grid.At(burnt) == Cell::Soft || grid.At(burnt) == Cell::Booster) {
+                grid.Set(burnt, Cell::Free);
+            }
+        }
+    }
+}
+
 /// What a bomb at `cell` would destroy or hit: soft blocks in its blast, and monsters in its lines
 /// or a couple of tiles beyond their ends (monsters keep walking, and turn back at a bomb).
 int32_t BombValue(const AutoplayWorld& world, const MonsterMap& monsters, Vec2Int cell) {
     int32_t value = 0;
-    for (const Vec2Int burnt : AutoplayPlanner::BlastCells(world, cell, world.FireLength)) {
+    std::vector<Vec2Int>& blast = Buffers().blast;
+    blast.clear();
+    AppendBlastCells(world, cell, world.FireLength, blast);
+    for (const Vec2Int burnt : blast) {
         if (world.At(burnt) == Cell::Soft) {
             ++value;
         }
@@ -181,16 +276,21 @@ int32_t BombValue(const AutoplayWorld& world, const MonsterMap& monsters, Vec2In
     return value;
 }
 
-/// The first step away from a bomb planted on the hero's cell, if there is a walk to safety that
-/// the blast (and every other bomb) lets through.
-std::optional<Vec2Int> EscapeAfterPlanting(const AutoplayWorld& world, const MonsterMap& monsters) {
-    AutoplayWorld planted = world;
-    planted.Bombs.push_back(AutoplayWorld::BombInfo{world.Hero, world.FireLength, world.FuseSeconds});
-    planted.Set(world.Hero, Cell::Bomb);
-    const DangerMap danger = AutoplayPlanner::ComputeDanger(planted);
-    const Walk walk = WalkFrom(planted, danger, monsters, Reach::Escaping);
+/// The first step away from a bomb planted at `hero` by a hero standing there, if there is a walk
+/// to safety that the blast (and every other bomb) lets through.
+std::optional<Vec2Int> EscapeAfterPlanting(const AutoplayWorld& world, Vec2Int hero, const MonsterMap& monsters) {
+    PlannerBuffers& buffers = Buffers();
+    AutoplayWorld& planted = buffers.planted;
+    planted = world;
+    planted.Hero = hero;
+    planted.Bombs.push_back(AutoplayWorld::BombInfo{hero, world.FireLength, world.FuseSeconds});
+    planted.Set(hero, Cell::Bomb);
+    DangerMap& danger = buffers.plantedDanger;
+    ComputeDangerInto(planted, danger);
+    Walk& walk = buffers.escapeWalk;
+    WalkFrom(planted, danger, monsters, Reach::Escaping, walk);
     for (const Vec2Int cell : walk.order) {
-        if (cell == world.Hero) {
+        if (cell == hero) {
             continue;
         }
         const auto index = static_cast<size_t>(Index(planted, cell));
@@ -215,63 +315,14 @@ void AutoplayWorld::Set(Vec2Int cell, Cell value) {
 }
 
 std::vector<Vec2Int> AutoplayPlanner::BlastCells(const AutoplayWorld& world, Vec2Int cell, int32_t length) {
-    std::vector<Vec2Int> cells{cell};
-    for (const Vec2Int step : kSteps) {
-        for (int32_t distance = 1; distance <= length; ++distance) {
-            const Vec2Int burnt = cell + step * distance;
-            const Cell what = world.At(burnt);
-            if (what == Cell::Wall) {
-                break;
-            }
-            cells.push_back(burnt);
-            if (what == Cell::Soft || what == Cell::Booster) {
-                break;
-            }
-        }
-    }
+    std::vector<Vec2Int> cells;
+    AppendBlastCells(world, cell, length, cells);
     return cells;
 }
 
 AutoplayPlanner::DangerMap AutoplayPlanner::ComputeDanger(const AutoplayWorld& world) {
-    DangerMap danger(world.Cells.size());
-    for (const AutoplayWorld::FlameInfo& flame : world.Flames) {
-        if (world.Contains(flame.Cell)) {
-            danger[static_cast<size_t>(Index(world, flame.Cell))].push_back(
-                Window{-kSafetyMargin, flame.TimeLeft + kSafetyMargin});
-        }
-    }
-    // Bombs go off in the order of their (chained) moments; what an earlier blast destroys no
-    // longer stops a later one.
-    AutoplayWorld grid = world;
-    std::vector<float> moment;
-    for (const AutoplayWorld::BombInfo& bomb : world.Bombs) {
-        moment.push_back(std::max(0.0f, bomb.FuseLeft));
-    }
-    std::vector<bool> done(world.Bombs.size(), false);
-    for (size_t round = 0; round < world.Bombs.size(); ++round) {
-        size_t next = world.Bombs.size();
-        for (size_t i = 0; i < world.Bombs.size(); ++i) {
-            if (!done[i] && (next == world.Bombs.size() || moment[i] < moment[next])) {
-                next = i;
-            }
-        }
-        done[next] = true;
-        const AutoplayWorld::BombInfo& bomb = world.Bombs[next];
-        const float at = moment[next];
-        grid.Set(bomb.Cell, Cell::Free);
-        for (const Vec2Int burnt : BlastCells(grid, bomb.Cell, bomb.FireLength)) {
-            danger[static_cast<size_t>(Index(grid, burnt))].push_back(
-                Window{at - kSafetyMargin, at + world.FlameSeconds + kSafetyMargin});
-            for (size_t j = 0; j < world.Bombs.size(); ++j) {
-                if (!done[j] && world.Bombs[j].Cell == burnt) {
-                    moment[j] = std::min(moment[j], at);
-                }
-            }
-            if (grid.At(burnt) == Cell::Soft || grid.At(burnt) == Cell::Booster) {
-                grid.Set(burnt, Cell::Free);
-            }
-        }
-    }
+    DangerMap danger;
+    ComputeDangerInto(world, danger);
     return danger;
 }
 
@@ -280,8 +331,12 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
     if (!world.Contains(world.Hero)) {
         return decision;
     }
-    const DangerMap danger = ComputeDanger(world);
-    const MonsterMap monsters = MapMonsters(world);
+    PlannerBuffers& buffers = Buffers();
+    const DangerMap& danger = buffers.danger;
+    ComputeDangerInto(world, buffers.danger);
+    const MonsterMap& monsters = buffers.monsters;
+    MapMonsters(world, buffers.monsters);
+    Walk& walk = buffers.walk;
     const auto heroIndex = static_cast<size_t>(Index(world, world.Hero));
 
     // 1. Out of harm's way first: a cell that will burn, or a monster close by. A monster coming
@@ -289,7 +344,7 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
     const bool burning = !danger[heroIndex].empty();
     const bool chased = monsters.near[heroIndex] != 0 || monsters.core[heroIndex] != 0;
     if (chased && !burning && world.CanPlant && BombValue(world, monsters, world.Hero) > 0) {
-        if (const std::optional<Vec2Int> escape = EscapeAfterPlanting(world, monsters)) {
+        if (const std::optional<Vec2Int> escape = EscapeAfterPlanting(world, world.Hero, monsters)) {
             decision.Aim = AutoplayDecision::Goal::Bomb;
             decision.Plant = true;
             decision.Next = escape;
@@ -298,7 +353,7 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
     }
     if (burning || chased) {
         decision.Aim = AutoplayDecision::Goal::Flee;
-        const Walk walk = WalkFrom(world, danger, monsters, Reach::Escaping);
+        WalkFrom(world, danger, monsters, Reach::Escaping, walk);
         std::optional<Vec2Int> safe = NearestSafe(world, danger, monsters, walk, true);
         if (!safe) {
             safe = NearestSafe(world, danger, monsters, walk, false);
@@ -309,7 +364,7 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
         return decision;
     }
 
-    const Walk walk = WalkFrom(world, danger, monsters, Reach::Careful);
+    WalkFrom(world, danger, monsters, Reach::Careful, walk);
     const auto safeGoal = [&](Vec2Int cell) {
         return SafeFrom(danger[static_cast<size_t>(Index(world, cell))],
                         Arrival(world, walk, cell) - world.SecondsPerTile);
@@ -339,7 +394,7 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
     }
     // 4. A bomb here, if it hits something and there is a way out.
     if (world.CanPlant && BombValue(world, monsters, world.Hero) > 0) {
-        if (const std::optional<Vec2Int> escape = EscapeAfterPlanting(world, monsters)) {
+        if (const std::optional<Vec2Int> escape = EscapeAfterPlanting(world, world.Hero, monsters)) {
             decision.Aim = AutoplayDecision::Goal::Bomb;
             decision.Plant = true;
             decision.Next = escape;
@@ -352,9 +407,7 @@ AutoplayDecision AutoplayPlanner::Decide(const AutoplayWorld& world) {
         if (cell == world.Hero || !safeGoal(cell) || BombValue(world, monsters, cell) == 0) {
             continue;
         }
-        AutoplayWorld there = world;
-        there.Hero = cell;
-        if (EscapeAfterPlanting(there, monsters)) {
+        if (EscapeAfterPlanting(world, cell, monsters)) {
             decision.Aim = AutoplayDecision::Goal::Approach;
             decision.Next = stepTo(cell);
             return decision;

@@ -21,6 +21,8 @@ struct DeviceState {
     bool open = false;
     std::uint32_t generation = 0;
     std::deque<PlayRecord> history;
+    Mix_Music* music = nullptr;
+    std::filesystem::path musicFile;
     // Used by the audio thread from the post-mix hook while the mixer is open.
     std::optional<MasterLimiter> limiter;
 };
@@ -59,8 +61,7 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_AllocateChannels(kMixerChannels);
-    Mix_ReserveChannels(kMusicChannel + 1);
-    Mix_GroupChannels(kMusicChannel + 1, kMixerChannels - 1, kSoundGroup);
+    Mix_GroupChannels(0, kMixerChannels - 1, kSoundGroup);
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -85,6 +86,7 @@ bool AudioDevice::IsOpen() {
 void AudioDevice::Close() {
     DeviceState& state = State();
     if (state.open) {
+        StopMusic();
         Mix_HaltChannel(-1);
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
@@ -98,6 +100,40 @@ void AudioDevice::Close() {
 
 std::uint32_t AudioDevice::Generation() {
     return State().generation;
+}
+
+bool AudioDevice::StreamMusic(const std::filesystem::path& file) {
+    StopMusic();
+    DeviceState& state = State();
+    if (!state.open) {
+        return false;
+    }
+    state.music = Mix_LoadMUS(file.c_str());
+    if (state.music == nullptr) {
+        PlatformLog::Warning("Cannot stream music " + file.string() + ": " + Mix_GetError());
+        return false;
+    }
+    if (Mix_PlayMusic(state.music, -1) != 0) {
+        PlatformLog::Warning("Cannot play music " + file.string() + ": " + Mix_GetError());
+        StopMusic();
+        return false;
+    }
+    state.musicFile = file;
+    return true;
+}
+
+void AudioDevice::StopMusic() {
+    DeviceState& state = State();
+    if (state.music != nullptr) {
+        // Freeing a playing track halts it first.
+        Mix_FreeMusic(state.music);
+        state.music = nullptr;
+    }
+    state.musicFile.clear();
+}
+
+std::filesystem::path AudioDevice::StreamedMusic() {
+    return State().musicFile;
 }
 
 std::vector<PlayRecord> AudioDevice::History() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,9 @@ struct PlayRecord {
 /// Opens and closes the mixer and keeps the record of started playbacks. Main thread only.
 class AudioDevice {
   public:
-    /// Mixer channel kept for the looping music track; one-shot sounds never take it.
-    static constexpr int kMusicChannel = 0;
-    /// Mixer group tag of the one-shot channels (every channel but the music one).
+    /// Mixer group tag of the one-shot channels (all of them: music streams beside the channels).
     static constexpr int kSoundGroup = 1;
-    /// Mixer channels in all: the music channel and the one-shot channels.
+    /// Mixer channels in all, every one for one-shot sounds.
     static constexpr int kMixerChannels = 16;
     /// Speakers the mix is made for (stereo).
     static constexpr int kOutputChannels = 2;
@@ -52,6 +51,16 @@ class AudioDevice {
     static void Close();
     /// Counts successful opens; a clip remembers the one it was loaded under.
     static std::uint32_t Generation();
+
+    /// Streams the music file `file` from its start, looping, in place of any track streaming now.
+    /// Music is read from disk as it plays rather than decoded whole: a track costs a small buffer
+    /// instead of its full length in mixer samples. Logs a warning and stays silent when the file
+    /// cannot be streamed. Does nothing while the mixer is closed. True if the track started.
+    static bool StreamMusic(const std::filesystem::path& file);
+    /// Stops and releases the streamed track, if any.
+    static void StopMusic();
+    /// The file streaming now, or empty.
+    static std::filesystem::path StreamedMusic();
 
     /// Playbacks started so far, oldest first (at most kHistoryLimit).
     static std::vector<PlayRecord> History();

@@ -26,20 +26,16 @@ void MusicChannel::Play(std::shared_ptr<SoundClip> clip) {
         return;
     }
     // The old track stops even when the new one has no sound data.
-    Mix_HaltChannel(AudioDevice::kMusicChannel);
-    if (Mix_Chunk* chunk = _current->Chunk()) {
+    AudioDevice::StopMusic();
+    if (_current->IsPlayable()) {
         ApplyVolume();
-        if (Mix_PlayChannel(AudioDevice::kMusicChannel, chunk, -1) < 0) {
-            PlatformLog::Warning("Cannot play music " + _current->Path() + ": " + Mix_GetError());
-        }
+        AudioDevice::StreamMusic(_current->File());
     }
 }
 
 void MusicChannel::Stop() {
     _current.reset();
-    if (AudioDevice::IsOpen()) {
-        Mix_HaltChannel(AudioDevice::kMusicChannel);
-    }
+    AudioDevice::StopMusic();
 }
 
 void MusicChannel::SetMuted(bool muted) {
@@ -57,7 +53,7 @@ void MusicChannel::SetVolume(float volume) {
 
 void MusicChannel::ApplyVolume() const {
     if (AudioDevice::IsOpen()) {
-        Mix_Volume(AudioDevice::kMusicChannel, _muted ? 0 : ToMixerVolume(_volume));
+        Mix_VolumeMusic(_muted ? 0 : ToMixerVolume(_volume));
     }
 }
 

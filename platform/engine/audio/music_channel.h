@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Plays one clip at a time, looping, on the mixer's reserved music channel. Keep one alive at a
+/// Plays one clip at a time, looping, streamed from its file (AudioDevice::StreamMusic). Keep one alive at a
 /// time; it stops its track when destroyed. Main thread only.
 class MusicChannel {
   public:

@@ -1,8 +1,10 @@
 #include "platform/engine/text/text_renderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -97,26 +99,51 @@ std::vector<std::string> SplitLines(std::string_view text) {
     }
 }
 
-std::string CacheKey(std::string_view text, const TextStyle& style) {
+void AppendNumber(std::string& key, int value) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    key.append(digits, end);
+}
+
+void AppendColour(std::string& key, const SDL_Color& c) {
+    AppendNumber(key, c.r);
+    key += ',';
+    AppendNumber(key, c.g);
+    key += ',';
+    AppendNumber(key, c.b);
+    key += ',';
+    AppendNumber(key, c.a);
+}
+
+/// Writes the cache key of `text` in `style` into `key`, reusing its room: labels look their
+/// picture up every frame, and a key built afresh each time would allocate each time.
+void WriteCacheKey(std::string& key, std::string_view text, const TextStyle& style) {
     // Alignment is left out when there is one line: it only moves the texture, it does not change it.
     const bool multiline = text.find('\n') != std::string_view::npos;
-    auto colour = [](const SDL_Color& c) {
-        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-               std::to_string(c.a);
-    };
-    std::string key = style.font + "|" + std::to_string(style.size) + "|" + colour(style.color) + "|" +
-                      std::to_string(style.outline.width) + "," + colour(style.outline.color) + "|";
+    key.clear();
+    key += style.font;
+    key += '|';
+    AppendNumber(key, style.size);
+    key += '|';
+    AppendColour(key, style.color);
+    key += '|';
+    AppendNumber(key, style.outline.width);
+    key += ',';
+    AppendColour(key, style.outline.color);
+    key += '|';
     if (style.shadow) {
-        key += std::to_string(style.shadow->offset.x) + "," + std::to_string(style.shadow->offset.y) + "," +
-               colour(style.shadow->color);
+        AppendNumber(key, style.shadow->offset.x);
+        key += ',';
+        AppendNumber(key, style.shadow->offset.y);
+        key += ',';
+        AppendColour(key, style.shadow->color);
     }
-    key += "|";
+    key += '|';
     if (multiline) {
-        key += std::to_string(static_cast<int>(style.horizontal));
+        AppendNumber(key, static_cast<int>(style.horizontal));
     }
-    key += "|";
+    key += '|';
     key += text;
-    return key;
 }
 
 float AlignedStart(float boxStart, float boxSize, float size, int align) {
@@ -185,11 +212,12 @@ const TextRenderer::Rendered& TextRenderer::Render(std::string_view text, const 
     if (style.outline.width < 0) {
         throw std::invalid_argument("outline");
     }
-    std::string key = CacheKey(text, style);
-    if (Rendered* found = _cache.Find(key)) {
+    WriteCacheKey(_key, text, style);
+    if (Rendered* found = _cache.Find(_key)) {
         return *found;
     }
-    return _cache.Insert(std::move(key), Compose(text, style));
+    Rendered composed = Compose(text, style);
+    return _cache.Insert(_key, std::move(composed));
 }
 
 TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextStyle& style) {

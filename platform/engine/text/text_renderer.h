@@ -69,6 +69,8 @@ class TextRenderer {
     SDL_Renderer* _renderer;
     FontLibrary _fonts;
     LruCache<std::string, Rendered> _cache;
+    // The key of the last lookup, kept for its room.
+    std::string _key;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "platform/engine/log/platform_log.h"
@@ -17,6 +19,29 @@ struct Image::Paint {
     SDL_FRect dest{};
     float sliceScale = 1.0f;
     SDL_Color tint{255, 255, 255, 255};
+
+    /// Changes whenever the picture Draw paints does (never 0), so a still screen is told from a
+    /// moving one without comparing the fields one by one each frame.
+    std::uint64_t Key() const {
+        // FNV-1a over every field the picture depends on.
+        std::uint64_t hash = 14695981039346656037ull;
+        const auto mix = [&hash](const void* data, std::size_t size) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) {
+                hash = (hash ^ bytes[i]) * 1099511628211ull;
+            }
+        };
+        const auto address = reinterpret_cast<std::uintptr_t>(texture);
+        mix(&address, sizeof address);
+        const int rect[] = {source.x,   source.y,  source.w,    source.h,
+                            slice.left, slice.top, slice.right, slice.bottom};
+        mix(rect, sizeof rect);
+        const float place[] = {dest.x, dest.y, dest.w, dest.h, sliceScale};
+        mix(place, sizeof place);
+        const unsigned char colour[] = {tint.r, tint.g, tint.b, tint.a};
+        mix(colour, sizeof colour);
+        return hash == 0 ? 1 : hash;
+    }
 
     void Draw(SDL_Renderer* renderer) const {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -98,6 +123,7 @@ void Image::DrawPicture(DrawQueue& queue, const Rect& rect, Color fill, float sc
                         ColorByte(spriteTint.a)};
         const Paint* paint = _paint.get();
         DrawItem item = DrawItem::Custom([paint](SDL_Renderer* renderer) { paint->Draw(renderer); });
+        item.contentKey = paint->Key();
         item.center = center;
         item.size = {rect.w, rect.h};
         queue.Submit(DrawLayer::Ui, std::move(item));

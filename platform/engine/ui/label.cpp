@@ -1,5 +1,6 @@
 #include "platform/engine/ui/label.h"
 
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -10,6 +11,20 @@
 
 namespace engine {
 
+namespace {
+
+// Every picture a label ever shows gets its own number, so no two look alike to the renderer.
+std::uint64_t NextLabelPictureKey() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+bool SameLabelBox(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
 struct Label::Paint {
     TextRenderer* renderer = nullptr;
     std::string text;
@@ -18,6 +33,9 @@ struct Label::Paint {
     TextDrawOptions options;
     const Node* node = nullptr;
     bool failureReported = false;
+    /// The picture's key for the renderer: 0 after the text or style changed, a fresh number once
+    /// drawn, kept while nothing it shows changes.
+    std::uint64_t key = 0;
 
     void Draw() {
         try {
@@ -49,6 +67,7 @@ const std::string& Label::Text() const {
 void Label::SetText(std::string_view text) {
     if (_paint->text != text) {
         _paint->text.assign(text);
+        _paint->key = 0;
     }
 }
 
@@ -58,6 +77,7 @@ const TextStyle& Label::Style() const {
 
 void Label::SetStyle(const TextStyle& style) {
     _paint->style = style;
+    _paint->key = 0;
 }
 
 void Label::Draw(DrawQueue& queue) {
@@ -71,12 +91,18 @@ void Label::Draw(DrawQueue& queue) {
         return;
     }
     Paint& paint = *_paint;
+    const SDL_FRect box{placement.rect.x, placement.rect.y, placement.rect.w, placement.rect.h};
+    if (paint.key == 0 || paint.renderer != renderer || !SameLabelBox(paint.box, box) ||
+        paint.options.opacity != opacity || paint.options.scale != placement.scale) {
+        paint.key = NextLabelPictureKey();
+    }
     paint.renderer = renderer;
-    paint.box = {placement.rect.x, placement.rect.y, placement.rect.w, placement.rect.h};
+    paint.box = box;
     paint.options.opacity = opacity;
     paint.options.scale = placement.scale;
     Paint* drawn = _paint.get();
     DrawItem item = DrawItem::Custom([drawn](SDL_Renderer*) { drawn->Draw(); });
+    item.contentKey = paint.key;
     item.center = {placement.rect.x + placement.rect.w * 0.5f, placement.rect.y + placement.rect.h * 0.5f};
     queue.Submit(DrawLayer::Ui, std::move(item));
 }

@@ -68,7 +68,11 @@ TEST_P(AudioTest, ClipKnowsItsPathAndBadFilesNameThemselves) {
 
     std::ofstream(_dir / "garbage.wav") << "RIFF but not really";
     std::ofstream(_dir / "empty.wav");
-    for (const char* name : {"garbage.wav", "empty.wav", "missing.wav"}) {
+    // Checked from its headers: a format with no data after it is not a sound.
+    const char formatOnly[] =
+        "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0";
+    std::ofstream(_dir / "nodata.wav", std::ios::binary).write(formatOnly, sizeof formatOnly - 1);
+    for (const char* name : {"garbage.wav", "empty.wav", "nodata.wav", "missing.wav"}) {
         try {
             SoundClip::Load(_dir / name, "Audio/x");
             ADD_FAILURE() << name << " loaded";
@@ -89,14 +93,14 @@ TEST_P(AudioTest, MusicMutedKeepsRunningAndUnmutingRestoresTheVolume) {
     EXPECT_TRUE(music.IsMuted());
     EXPECT_FLOAT_EQ(music.Volume(), 0.5f);
     if (DeviceOpen()) {
-        EXPECT_EQ(Mix_Playing(AudioDevice::kMusicChannel), 1);
-        EXPECT_EQ(Mix_Volume(AudioDevice::kMusicChannel, -1), 0);
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     }
 
     music.SetMuted(false);
     if (DeviceOpen()) {
-        EXPECT_EQ(Mix_Playing(AudioDevice::kMusicChannel), 1);
-        EXPECT_EQ(Mix_Volume(AudioDevice::kMusicChannel, -1), MIX_MAX_VOLUME / 2);
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     }
     EXPECT_EQ(AudioDevice::History().size(), 1u) << "unmuting must not restart the track";
 }
@@ -113,14 +117,16 @@ TEST_P(AudioTest, PlayingReplacesTheTrackAndStopClearsIt) {
                                               {PlayKind::Music, "Audio/bgm-forest-1", 1.0f, true}};
     EXPECT_EQ(AudioDevice::History(), expected);
     if (DeviceOpen()) {
-        EXPECT_EQ(Mix_GetChunk(AudioDevice::kMusicChannel), forest->Chunk());
+        EXPECT_EQ(AudioDevice::StreamedMusic(), forest->File());
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
     }
 
     music.Stop();
     EXPECT_EQ(music.Current(), nullptr);
     EXPECT_FALSE(music.IsPlaying());
     if (DeviceOpen()) {
-        EXPECT_EQ(Mix_Playing(AudioDevice::kMusicChannel), 0);
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        EXPECT_EQ(AudioDevice::StreamedMusic(), fs::path());
     }
     EXPECT_THROW(music.Play(nullptr), std::invalid_argument);
 }
@@ -143,7 +149,7 @@ TEST_P(AudioTest, VolumesAreClampedIntoRange) {
     }
 }
 
-TEST_P(AudioTest, OneShotsOverlapAndNeverTakeTheMusicChannel) {
+TEST_P(AudioTest, OneShotsOverlapAndNeverStopTheMusic) {
     MusicChannel music;
     SoundChannel sounds;
     auto menu = Clip("menu.wav", "Audio/bgm-menu");
@@ -158,8 +164,8 @@ TEST_P(AudioTest, OneShotsOverlapAndNeverTakeTheMusicChannel) {
     ASSERT_EQ(history.size(), 1u + 2 * AudioDevice::kMixerChannels);
     EXPECT_EQ(history.back(), (PlayRecord{PlayKind::OneShot, "Audio/sfx-click", 0.5f}));
     if (DeviceOpen()) {
-        EXPECT_EQ(Mix_GetChunk(AudioDevice::kMusicChannel), menu->Chunk());
-        EXPECT_EQ(Mix_Playing(AudioDevice::kMusicChannel), 1);
+        EXPECT_EQ(AudioDevice::StreamedMusic(), menu->File());
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
     }
     EXPECT_THROW(sounds.PlayOneShot(nullptr, 1.0f), std::invalid_argument);
 }
