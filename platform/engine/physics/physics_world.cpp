@@ -6,22 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include <box2d/b2_timer.h>
-
 #include "platform/engine/physics/physics_world_impl.h"
-
-// Box2D times every step and every island of it with b2Timer, for a profile this game never reads.
-// On Linux each reading is a gettimeofday call, and a level of a few hundred moving bodies made a
-// third of its step time of them. Box2D's library reaches these three members through the
-// program's symbol table, so the definitions below take their place without changing the
-// library: the profile reads 0 ms and nothing else changes.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
-
-void b2Timer::Reset() {}
-
-float b2Timer::GetMilliseconds() const {
-    return 0.0f;
-}
 
 namespace engine {
 
