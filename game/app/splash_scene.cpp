@@ -17,6 +17,9 @@
 #include "game/ui/menu_scene.h"
 #include "game/ui/title_art.h"
 #include "game/ui/transition_layer.h"
+#include "game/app/level_backdrop.h"
+#include "game/play/level_art.h"
+#include "game/play/level_scene.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/async/delay.h"
 #include "platform/engine/async/scheduler.h"
@@ -35,6 +38,12 @@ void SplashScene::RegisterScenes(engine::App& app) {
     });
     app.Scenes().Register(std::string(MenuScene::SceneName),
                           [&app](engine::Scene& scene) { MenuScene::Build(scene, app); });
+    LevelScene::Register(app, [&app](engine::Node& root, const std::string& picture) {
+        if (const engine::ViewContext* view = LevelArt::Install(app).View()) {
+            root.CreateChild("Backdrop").AddBehaviour<LevelBackdrop>(*view, picture);
+        }
+    });
+    MenuScene::SetStageAction([&app](engine::Canvas& canvas) { LevelScene::PlayStage(app, canvas); });
 }
 
 SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}
