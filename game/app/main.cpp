@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/service_locator.h"
 #include "game/app/command_line.h"
 #include "game/app/demo_dialogs.h"
 #include "game/app/demo_platform.h"
@@ -18,6 +19,7 @@
 #include "game/app/splash_scene.h"
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
+#include "game/services/null_ads_manager.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
@@ -115,6 +117,17 @@ int RunGame(const game::CommandLineOptions& options) {
 
     if (options.script) {
         // --script FILE: the script drives the frames; its first failing line ends the run.
+        // `ads next WORD` fixes the next rewarded answer of the inert ads service.
+        game::ScriptRunner::SetNextAdHandler([](std::string_view word) {
+            auto ads = std::dynamic_pointer_cast<game::NullAdsManager>(
+                brenvik::ServiceLocator::Resolve<game::IAdsManager>());
+            const std::optional<brenvik::AdResult> result = game::NullAdsManager::ParseScriptedResult(word);
+            if (!ads || !result) {
+                return false;
+            }
+            ads->SetNextRewardedResult(*result);
+            return true;
+        });
         game::ScriptRunner runner(app, *options.script);
         const int scriptExit = runner.Run(std::cerr);
         if (options.report) {

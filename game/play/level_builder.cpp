@@ -65,9 +65,11 @@ LevelView& LevelBuilder::Build(engine::Scene& scene, const Settings& settings) {
     creator->RegisterFactory(EntityClass::Of<Block>(), Block::Factory(view, settings.Tweens));
     creator->RegisterFactory(EntityClass::Of<BoosterBlock>(), BoosterBlock::Factory(view, audio));
     creator->RegisterFactory(EntityClass::Of<LevelExit>(), LevelExit::Factory(view));
-    creator->RegisterFactory(EntityClass::Of<Monster>(), Monster::Factory(view, monsterLooks, settings.Tweens));
+    creator->RegisterFactory(EntityClass::Of<Monster>(),
+                             Monster::Factory(view, monsterLooks, settings.Tweens));
     creator->RegisterFactory(EntityClass::Of<MonsterDie>(), MonsterDie::Factory(view, monsterLooks));
-    creator->RegisterFactory(EntityClass::Of<Boss>(), Boss::Factory(view, settings.BossSkeletons, settings.Camera));
+    creator->RegisterFactory(EntityClass::Of<Boss>(),
+                             Boss::Factory(view, settings.BossSkeletons, settings.Camera));
     creator->RegisterFactory(EntityClass::Of<BossDie>(), BossDie::Factory(view, settings.BossSkeletons));
     TriggerEntity::SetEffects(std::make_shared<BossTriggerEffects>(
         std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio))));
@@ -82,9 +84,10 @@ LevelView& LevelBuilder::Build(engine::Scene& scene, const Settings& settings) {
     levelSettings.PhysicsLayers =
         engine::PhysicsLayers::LoadFile(engine::Assets::Resolve("Configs/physics_layers", {".json"}));
     levelSettings.Services = settings.Services;
-    levelSettings.MakeCharacterManager = [audio](ILevelManager& level, engine::Node& layer, const LevelServices&) {
-        return std::make_shared<DefaultCharacterManager>(level, layer, std::make_shared<DefaultBoosterManager>(level),
-                                                         audio);
+    levelSettings.MakeCharacterManager = [audio](ILevelManager& level, engine::Node& layer,
+                                                 const LevelServices&) {
+        return std::make_shared<DefaultCharacterManager>(
+            level, layer, std::make_shared<DefaultBoosterManager>(level), audio);
     };
     levelSettings.MakeMonsterManager = [](ILevelManager& level) {
         auto monsters = std::make_shared<DefaultMonsterManager>(level);

@@ -20,8 +20,12 @@
 #include "game/actors/input/keyboard_ability_input_detector.h"
 #include "game/actors/input/keyboard_input_detector.h"
 #include "game/actors/input/multiple_input_detector.h"
-#include "game/level/character_manager.h"
 #include "game/level/booster_manager.h"
+#include "game/level/character_manager.h"
+#include "game/play/boss_stats.h"
+#include "game/play/level_art.h"
+#include "game/play/level_builder.h"
+#include "game/play/level_view.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_screen.h"
 #include "game/services/click_event.h"
@@ -29,10 +33,6 @@
 #include "game/services/play_analytics.h"
 #include "game/services/shop_booster_manager.h"
 #include "game/services/store_manager.h"
-#include "game/play/boss_stats.h"
-#include "game/play/level_art.h"
-#include "game/play/level_builder.h"
-#include "game/play/level_view.h"
 #include "game/ui/block_dialog.h"
 #include "game/ui/level_completed_dialog.h"
 #include "game/ui/level_end_dialogs.h"
@@ -84,7 +84,8 @@ void LogNavigationFailure() {
 
 engine::Task<void> FadeToMenu() {
     co_await TransitionLayer::Instance().FadeIn(TransitionLayer::DefaultDuration);
-    co_await LevelSceneService<brenvik::ISceneLoader>()->LoadScene<MenuScene>(std::string(MenuScene::SceneName));
+    co_await LevelSceneService<brenvik::ISceneLoader>()->LoadScene<MenuScene>(
+        std::string(MenuScene::SceneName));
     co_await TransitionLayer::Instance().FadeOut(TransitionLayer::DefaultDuration);
 }
 
@@ -92,8 +93,8 @@ engine::Task<void> FadeToLevel(std::int32_t level) {
     bool loaded = false;
     try {
         co_await TransitionLayer::Instance().FadeIn(TransitionLayer::DefaultDuration);
-        LevelScene* screen =
-            co_await LevelSceneService<brenvik::ISceneLoader>()->LoadScene<LevelScene>(std::string(LevelScene::SceneName));
+        LevelScene* screen = co_await LevelSceneService<brenvik::ISceneLoader>()->LoadScene<LevelScene>(
+            std::string(LevelScene::SceneName));
         if (screen == nullptr) {
             throw std::runtime_error("The scene LevelScene has no level screen");
         }
@@ -133,6 +134,9 @@ void LevelScene::Register(engine::App& app, BackdropMaker backdrop) {
 
 void LevelScene::Build(engine::Scene& scene, engine::App& app) {
     LevelArt& art = LevelArt::Install(app);
+    // The camera outlives the screens: it must not follow the hero of the screen before.
+    art.Camera().RemoveAllTargets();
+    art.Camera().StopShaking();
     engine::Node& root = scene.CreateNode("LevelScene");
     LevelBuilder::Settings settings;
     settings.Levels = art.Levels();
@@ -148,7 +152,8 @@ void LevelScene::Build(engine::Scene& scene, engine::App& app) {
     settings.BossSkeletons = BossRenderer::LoadSkeletonAsset;
     LevelView& view = LevelBuilder::Build(scene, settings);
     if (art.View() != nullptr) {
-        scene.CreateNode("Camera").AddBehaviour<engine::CameraBinding>(art.Camera(), app.GetRenderer().Camera());
+        scene.CreateNode("Camera").AddBehaviour<engine::CameraBinding>(art.Camera(),
+                                                                       app.GetRenderer().Camera());
     }
     auto& canvas =
         scene.CreateNode("Canvas").AddBehaviour<engine::Canvas>(UiResources::Install(app).Context());
@@ -226,12 +231,15 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
 
     _view.SetReceivesUpdates(false);
     if (gLevelSceneAutoplay) {
-        _view.SetInputDetector(std::make_shared<AutoplayInputDetector>(_view.LevelManager(), [this] { return _simulated; }));
+        _view.SetInputDetector(
+            std::make_shared<AutoplayInputDetector>(_view.LevelManager(), [this] { return _simulated; }));
     } else {
         const engine::InputState& input = app.Input();
-        _view.SetInputDetector(std::make_shared<MultipleInputDetector>(std::vector<std::shared_ptr<IInputDetector>>{
-            std::make_shared<KeyboardInputDetector>(input), std::make_shared<KeyboardAbilityInputDetector>(input),
-            std::make_shared<GamepadInputDetector>(input)}));
+        _view.SetInputDetector(
+            std::make_shared<MultipleInputDetector>(std::vector<std::shared_ptr<IInputDetector>>{
+                std::make_shared<KeyboardInputDetector>(input),
+                std::make_shared<KeyboardAbilityInputDetector>(input),
+                std::make_shared<GamepadInputDetector>(input)}));
     }
     Subscribe();
     RefreshStats();
@@ -270,7 +278,8 @@ void LevelScene::Subscribe() {
                     }
                     _bossMaxHealth = std::max(_bossMaxHealth, health);
                     if (_bossHealth != nullptr && _bossMaxHealth > 0) {
-                        _bossHealth->SetValue(static_cast<float>(health) / static_cast<float>(_bossMaxHealth));
+                        _bossHealth->SetValue(static_cast<float>(health) /
+                                              static_cast<float>(_bossMaxHealth));
                     }
                 },
             .SkinBossChanged =
@@ -324,7 +333,8 @@ void LevelScene::LoadLevel(std::int32_t level) {
 
 void LevelScene::ShowIntro() {
     if (_introText != nullptr) {
-        _introText->SetText(IntroText(_level, _view.HasBosses(), _bossName != nullptr ? _bossName->Text() : ""));
+        _introText->SetText(
+            IntroText(_level, _view.HasBosses(), _bossName != nullptr ? _bossName->Text() : ""));
     }
     SetControlsShown(false);
     if (_introLayer != nullptr) {
@@ -358,8 +368,9 @@ void LevelScene::Update(float dt) {
         if (_introSeconds < IntroGrowSeconds) {
             scale = engine::EaseValue(engine::Ease::BackOut, _introSeconds / IntroGrowSeconds);
         } else if (_introSeconds > IntroGrowSeconds + IntroHoldSeconds) {
-            scale = 1.0f - engine::EaseValue(engine::Ease::BackIn,
-                                             (_introSeconds - IntroGrowSeconds - IntroHoldSeconds) / IntroGrowSeconds);
+            scale = 1.0f - engine::EaseValue(
+                               engine::Ease::BackIn,
+                               (_introSeconds - IntroGrowSeconds - IntroHoldSeconds) / IntroGrowSeconds);
         }
         if (_introText != nullptr) {
             _introText->GetNode().SetLocalScale({scale, scale});
@@ -507,7 +518,8 @@ void LevelScene::OnFailed() {
     }
     if (_view.RemainingTime() <= 0.0f) {
         // No revive after a time-out: the clock would run out again at once.
-        LevelTimeOutDialog::Show(_canvas).SetDidHideCallback([this](std::int32_t result) { OnTimeOutResult(result); });
+        LevelTimeOutDialog::Show(_canvas).SetDidHideCallback(
+            [this](std::int32_t result) { OnTimeOutResult(result); });
     } else {
         ShowFailedDialog();
     }
@@ -529,14 +541,16 @@ void LevelScene::OnTimeOutResult(std::int32_t result) {
 }
 
 void LevelScene::ShowFailedDialog() {
-    LevelFailedDialog::Show(_canvas).SetDidHideCallback([this](std::int32_t result) { OnFailedResult(result); });
+    LevelFailedDialog::Show(_canvas).SetDidHideCallback(
+        [this](std::int32_t result) { OnFailedResult(result); });
 }
 
 void LevelScene::OnFailedResult(std::int32_t result) {
     switch (static_cast<LevelFailedDialog::Result>(result)) {
         case LevelFailedDialog::Result::Revive:
-            ShowRewardInfoThen(static_cast<std::int32_t>(RewardInfoDialog::DialogType::RewardReviveByWatchAds),
-                               [this] { Revive(); });
+            ShowRewardInfoThen(
+                static_cast<std::int32_t>(RewardInfoDialog::DialogType::RewardReviveByWatchAds),
+                [this] { Revive(); });
             return;
         case LevelFailedDialog::Result::Fail:
             LeaveWithInterstitial();
@@ -550,11 +564,13 @@ void LevelScene::OnFailedResult(std::int32_t result) {
 
 void LevelScene::PaidRevive() {
     if (Gold() < REVIVE_COST) {
-        AskForGold(NotEnoughFor::Revive, [this] { PaidRevive(); }, [this] { ShowFailedDialog(); });
+        AskForGold(
+            NotEnoughFor::Revive, [this] { PaidRevive(); }, [this] { ShowFailedDialog(); });
         return;
     }
     _store->AddBalance("gold", -REVIVE_COST);
-    ShowRewardInfoThen(static_cast<std::int32_t>(RewardInfoDialog::DialogType::RewardReviveByCoin), [this] { Revive(); });
+    ShowRewardInfoThen(static_cast<std::int32_t>(RewardInfoDialog::DialogType::RewardReviveByCoin),
+                       [this] { Revive(); });
 }
 
 void LevelScene::Revive() {
@@ -600,7 +616,8 @@ void LevelScene::CanPlayLevel(std::int32_t level) {
         GoToLevel(level);
         return;
     }
-    AskForGold(NotEnoughFor::Play, [this, level] { CanPlayLevel(level); }, [this, level] { CanPlayLevel(level); });
+    AskForGold(
+        NotEnoughFor::Play, [this, level] { CanPlayLevel(level); }, [this, level] { CanPlayLevel(level); });
 }
 
 void LevelScene::AskForGold(NotEnoughFor reason, std::function<void()> retry, std::function<void()> afterAd) {
@@ -610,10 +627,13 @@ void LevelScene::AskForGold(NotEnoughFor reason, std::function<void()> retry, st
                 GoToMenuScene();
                 return;
             case 1:
-                ShopDialog::Show(_canvas, ShopDialog::GoldTab).SetDidHideCallback([retry](std::int32_t) { retry(); });
+                ShopDialog::Show(_canvas, ShopDialog::GoldTab).SetDidHideCallback([retry](std::int32_t) {
+                    retry();
+                });
                 return;
             case 2:
-                ShowRewardInfoThen(static_cast<std::int32_t>(RewardInfoDialog::DialogType::RewardCoin), afterAd);
+                ShowRewardInfoThen(static_cast<std::int32_t>(RewardInfoDialog::DialogType::RewardCoin),
+                                   afterAd);
                 return;
             default:
                 BadResult();

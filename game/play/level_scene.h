@@ -53,8 +53,8 @@ class LevelScene : public engine::Behaviour {
     /// What the not-enough dialog is asked for: gold to play, or gold to revive. Its answer is
     /// 0 close, 1 go to the shop, 2 an ad was watched for gold.
     enum class NotEnoughFor { Play, Revive };
-    using NotEnoughHook =
-        std::function<void(engine::Canvas& canvas, NotEnoughFor reason, std::function<void(std::int32_t)> done)>;
+    using NotEnoughHook = std::function<void(engine::Canvas& canvas, NotEnoughFor reason,
+                                             std::function<void(std::int32_t)> done)>;
     /// Adds the level's backdrop picture under `root` (the app knows the backdrop's look).
     using BackdropMaker = std::function<void(engine::Node& root, const std::string& picture)>;
 
