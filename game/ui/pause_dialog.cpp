@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/core/audio_manager.h"
 #include "game/services/analytics_screen.h"
 #include "game/ui/link_opener.h"
 #include "game/ui/shop_dialog.h"
@@ -11,14 +10,8 @@ namespace game {
 
 PauseDialog::PauseDialog(engine::Node& node, engine::Canvas& canvas, bool headless)
     : Dialog(node, canvas, std::string(AnalyticsScreen::PauseDialog)),
-      _music(Find<engine::Toggle>("Music")),
-      _sound(Find<engine::Toggle>("Sound")),
+      _audioToggles(Find<engine::Toggle>("Music"), Find<engine::Toggle>("Sound"), AudioService()),
       _headless(headless) {
-    if (AudioService()) {
-        _musicEnabled = AudioService()->IsMusicEnabled();
-        _soundEnabled = AudioService()->IsSoundEnabled();
-    }
-    ShowAudioState();
     Bind("Close", "close", "OnCloseButtonPressed", [this] { OnCloseButtonPressed(); });
     Bind("Continue", "continue", "OnContinueButtonPressed", [this] { OnContinueButtonPressed(); });
     Bind("Replay", "replay", "OnReplayButtonPressed", [this] { OnReplayButtonPressed(); });
@@ -28,11 +21,6 @@ PauseDialog::PauseDialog(engine::Node& node, engine::Canvas& canvas, bool headle
     Bind("Question", "question", "OnQuestionButtonPressed", [this] { OnQuestionButtonPressed(); });
     Bind("Shop", "shop", "OnShopButtonPressed", [this] { OnShopButtonPressed(); });
     SetBackAction([this] { OnCloseButtonPressed(); });
-}
-
-void PauseDialog::ShowAudioState() {
-    _music.SetOn(_musicEnabled);
-    _sound.SetOn(_soundEnabled);
 }
 
 void PauseDialog::OnCloseButtonPressed() {
@@ -52,20 +40,11 @@ void PauseDialog::OnMenuButtonPressed() {
 }
 
 void PauseDialog::OnSoundButtonPressed() {
-    if (AudioService()) {
-        // The audio service saves the setting as it changes.
-        AudioService()->SetIsSoundEnabled(!AudioService()->IsSoundEnabled());
-        _soundEnabled = AudioService()->IsSoundEnabled();
-    }
-    ShowAudioState();
+    _audioToggles.FlipSound();
 }
 
 void PauseDialog::OnMusicButtonPressed() {
-    if (AudioService()) {
-        AudioService()->SetIsMusicEnabled(!AudioService()->IsMusicEnabled());
-        _musicEnabled = AudioService()->IsMusicEnabled();
-    }
-    ShowAudioState();
+    _audioToggles.FlipMusic();
 }
 
 void PauseDialog::OnQuestionButtonPressed() const {

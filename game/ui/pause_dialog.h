@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/ui/audio_toggles.h"
 #include "game/ui/dialog.h"
-#include "platform/engine/ui/toggle.h"
 
 namespace game {
 
@@ -32,13 +32,8 @@ class PauseDialog : public Dialog {
     void OnShopButtonPressed();
 
   private:
-    void ShowAudioState();
-
-    engine::Toggle& _music;
-    engine::Toggle& _sound;
+    AudioToggles _audioToggles;
     bool _headless;
-    bool _musicEnabled = false;
-    bool _soundEnabled = false;
 };
 
 }  // namespace game
