@@ -82,6 +82,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                   ->check(InputFile());
     levelOption->excludes(levelConfigOption);
     cli.add_flag("--autoplay", options.autoplay, "A bot plays");
+    cli.add_flag("--screens", options.screens,
+                 "With --level: play it on the real level screen, dialogs and all, without a fee")
+        ->needs(levelOption);
     auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after S simulated seconds")
                                  ->type_name("S")
                                  ->check(Seconds);
@@ -102,12 +105,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         cli.add_option("--script", script, "Drive the screens from a script of player actions")
             ->type_name("FILE")
             ->check(InputFile());
-    scriptOption->excludes(levelOption)->excludes(levelConfigOption);
-    auto* demoOption = cli.add_option("--demo", demo, "Open a developer demo scene")
-                           ->type_name("NAME")
-                           ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName),
-                                                  std::string(PlatformDemo::DemoName),
-                                                  std::string(DialogGallery::DemoName)}));
+    scriptOption->excludes(levelConfigOption);
+    auto* demoOption =
+        cli.add_option("--demo", demo, "Open a developer demo scene")
+            ->type_name("NAME")
+            ->check(CLI::IsMember({std::string(ToolkitDemo::DemoName), std::string(PlatformDemo::DemoName),
+                                   std::string(DialogGallery::DemoName)}));
     auto* hostProfileOption =
         cli.add_option("--host-profile", hostProfile, "Behaviour profile of the simulated native host (JSON)")
             ->type_name("FILE")
@@ -141,6 +144,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 std::string("boomgrid: ") + error.what() + "\nRun with --help for more information."};
     }
 
+    if (*scriptOption && *levelOption && !options.screens) {
+        // A script plays through the screens; the developer runner has none to press.
+        return {std::nullopt, 2,
+                "boomgrid: --script with --level needs --screens\nRun with --help for more information."};
+    }
     if (*dataDirOption) {
         options.dataDir = dataDir;
     }

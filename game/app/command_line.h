@@ -23,6 +23,8 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> levelConfig;
     /// A bot plays.
     bool autoplay = false;
+    /// --level through the real level screen and its dialogs.
+    bool screens = false;
     /// Stop after this many simulated seconds.
     std::optional<double> maxSeconds;
     /// Where to write the JSON report of the run.

@@ -19,7 +19,9 @@
 #include "game/app/splash_scene.h"
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
+#include "game/play/level_scene.h"
 #include "game/services/null_ads_manager.h"
+#include "game/ui/menu_scene.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
@@ -94,7 +96,7 @@ int RunGame(const game::CommandLineOptions& options) {
     const game::NativeHostScope nativeHost(options, options.dataDir.value_or(DefaultDataDir()));
     // --level N / --level-config FILE: the developer level runner plays that one level (also
     // headless with --autoplay) and writes its own report.
-    if (options.level || options.levelConfig) {
+    if ((options.level || options.levelConfig) && !options.screens) {
         return game::LevelRunner::Run(app, options);
     }
 
@@ -113,6 +115,17 @@ int RunGame(const game::CommandLineOptions& options) {
     } else {
         game::SplashScene::RegisterScenes(app);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
+        if (options.screens) {
+            // --level N --screens: once the menu is up, straight to that level's screen.
+            game::LevelScene::SetAutoplay(options.autoplay);
+            app.RunUntil(
+                [&app] {
+                    return app.Scenes().Current() != nullptr &&
+                           app.Scenes().Current()->FindFirst<game::MenuScene>() != nullptr;
+                },
+                100000);
+            game::LevelScene::GoToLevel(*options.level);
+        }
     }
 
     if (options.script) {

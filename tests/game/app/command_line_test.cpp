@@ -97,6 +97,7 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--demo", "dialog"}, "dialog"},
         {{"--script", "/no/such/menu.script"}, "/no/such/menu.script"},
         {{"--script", "/etc/hostname", "--level", "3"}, "--level"},
+        {{"--screens"}, "--level"},
         {{"--headless", "extra"}, "extra"},
         {{"--host-profile", "/no/such/profile.json"}, "/no/such/profile.json"},
         {{"--no-host", "--host-transcript", "t.jsonl"}, "--no-host"},
@@ -110,6 +111,14 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
     }
 }
 
+TEST(CommandLineTest, AScriptPlaysALevelThroughTheScreens) {
+    const CommandLineResult result = ParseCommandLine(
+        std::vector<std::string>{"--headless", "--level", "6", "--screens", "--script", "/etc/hostname"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_TRUE(result.options->screens);
+    EXPECT_EQ(result.options->level, 6);
+}
+
 TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     const CommandLineResult result = ParseCommandLine(std::vector<std::string>{"--help"});
     EXPECT_FALSE(result.options);
@@ -117,7 +126,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--level", "--level-config", "--autoplay", "--max-seconds",
           "--report", "--screenshot", "--at-seconds", "--log-level", "--script", "--demo", "--check-map",
-          "--host-profile", "--host-transcript", "--no-host"}) {
+          "--host-profile", "--host-transcript", "--no-host", "--screens"}) {
         EXPECT_NE(result.message.find(option), std::string::npos) << option;
     }
 }
