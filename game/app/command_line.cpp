@@ -83,6 +83,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                   ->check(InputFile());
     levelOption->excludes(levelConfigOption);
     cli.add_flag("--autoplay", options.autoplay, "A bot plays");
+    cli.add_flag("--screens", options.screens,
+                 "With --level: play it on the real level screen, dialogs and all, without a fee")
+        ->needs(levelOption);
     auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after S simulated seconds")
                                  ->type_name("S")
                                  ->check(Seconds);
@@ -103,7 +106,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         cli.add_option("--script", script, "Drive the screens from a script of player actions")
             ->type_name("FILE")
             ->check(InputFile());
-    scriptOption->excludes(levelOption)->excludes(levelConfigOption);
+    scriptOption->excludes(levelConfigOption);
     auto* demoOption =
         cli.add_option("--demo", demo, "Open a developer demo scene")
             ->type_name("NAME")
@@ -140,7 +143,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_option("--firebase-status", options.firebaseStatus,
                    "What the Firebase dependency check answers (default Available)")
         ->type_name("STATUS");
-    cli.add_flag("--no-firebase", options.noFirebase, "Run as if the app had no Firebase suite");
+    auto* noFirebaseOption =
+        cli.add_flag("--no-firebase", options.noFirebase, "Run as if the app had no Firebase suite");
+    cli.add_flag("--analytics-log", options.analyticsLog,
+                 "Write analytics events and breadcrumbs to the game's log instead of the Firebase stand-in")
+        ->excludes(noFirebaseOption);
 
     // CLI11 takes its argument list last-first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -153,6 +160,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 std::string("boomgrid: ") + error.what() + "\nRun with --help for more information."};
     }
 
+    if (*scriptOption && *levelOption && !options.screens) {
+        // A script plays through the screens; the developer runner has none to press.
+        return {std::nullopt, 2,
+                "boomgrid: --script with --level needs --screens\nRun with --help for more information."};
+    }
     if (*dataDirOption) {
         options.dataDir = dataDir;
     }

@@ -23,6 +23,8 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> levelConfig;
     /// A bot plays.
     bool autoplay = false;
+    /// --level through the real level screen and its dialogs.
+    bool screens = false;
     /// Stop after this many simulated seconds.
     std::optional<double> maxSeconds;
     /// Where to write the JSON report of the run.
@@ -55,6 +57,9 @@ struct CommandLineOptions {
     std::string firebaseStatus = "Available";
     /// Run as if the app had no Firebase suite.
     bool noFirebase = false;
+    /// Analytics events and breadcrumbs go to the game's log (the logging back-ends), as in a
+    /// developer's build, instead of the Firebase stand-in.
+    bool analyticsLog = false;
 };
 
 /// What parsing decided: run the game with `options`, or stop at once with `exitCode` after printing

@@ -13,6 +13,9 @@ namespace game {
 FirebaseSuiteScope::FirebaseSuiteScope(const CommandLineOptions& options,
                                        const std::filesystem::path& dataDir) {
     brenvik::FirebaseManager::Reset();
+    if (options.analyticsLog) {
+        return;  // no suite installed: the composition root picks the logging back-ends
+    }
     firebase::SuiteOptions suite{.present = !options.noFirebase,
                                  .dependencyStatus = options.firebaseStatus,
                                  .dataDir = dataDir,

@@ -13,43 +13,25 @@
 #include "framework/core/service_locator.h"
 #include "game/actors/autoplay/autoplay_input_detector.h"
 #include "game/actors/blocks/block.h"
-#include "game/actors/blocks/booster_block.h"
-#include "game/actors/blocks/default_booster_manager.h"
-#include "game/actors/blocks/level_exit.h"
 #include "game/actors/bombs/bomb.h"
-#include "game/actors/bombs/bomb_fire.h"
-#include "game/actors/bosses/boss.h"
 #include "game/actors/bosses/boss_die.h"
-#include "game/actors/bosses/boss_strategies.h"
-#include "game/actors/bosses/boss_trigger_effects.h"
-#include "game/actors/hero/character.h"
-#include "game/actors/hero/character_die.h"
-#include "game/actors/hero/character_renderer.h"
-#include "game/actors/hero/character_trigger_effects.h"
-#include "game/actors/hero/default_character_manager.h"
 #include "game/actors/input/gamepad_input_detector.h"
 #include "game/actors/input/keyboard_ability_input_detector.h"
 #include "game/actors/input/keyboard_input_detector.h"
 #include "game/actors/input/multiple_input_detector.h"
-#include "game/actors/monsters/default_monster_manager.h"
-#include "game/actors/monsters/monster.h"
 #include "game/actors/monsters/monster_die.h"
-#include "game/actors/monsters/monster_renderer.h"
-#include "game/actors/monsters/monster_trigger_effects.h"
 #include "game/app/command_line.h"
 #include "game/app/level_backdrop.h"
 #include "game/app/level_runner_hud.h"
 #include "game/app/native_host_setup.h"
 #include "game/app/service_utils.h"
 #include "game/level/activity.h"
-#include "game/level/background_tilemap.h"
 #include "game/level/config_manager.h"
-#include "game/level/entity_creator.h"
 #include "game/level/entity_manager.h"
-#include "game/level/entity_template.h"
 #include "game/level/state_manager.h"
 #include "game/level/trigger_entity.h"
 #include "game/level/viewport_handler.h"
+#include "game/play/level_builder.h"
 #include "game/services/analytics_screen.h"
 #include "game/services/play_analytics.h"
 #include "platform/engine/animation/skeleton_data.h"
@@ -65,7 +47,6 @@
 #include "platform/engine/sprites/sprite_library.h"
 #include "platform/engine/text/text_renderer.h"
 #include "platform/engine/view/camera_binding.h"
-#include "platform/engine/view/tile_layer_renderer.h"
 #include "platform/engine/view/tween_driver.h"
 #include "platform/engine/view/view_context.h"
 
@@ -137,7 +118,6 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
         _settings.Analytics->PushScreen(AnalyticsScreen::LevelScene);
     }
     engine::Scene& scene = GetScene();
-    _renderLayer = &scene.CreateNode("RenderLayer");
     const engine::ViewContext* view = _settings.View;
     if (view != nullptr && _settings.Level >= 0 &&
         static_cast<size_t>(_settings.Level) < _settings.Levels.size() &&
@@ -145,67 +125,19 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
         scene.CreateNode("Backdrop")
             .AddBehaviour<LevelBackdrop>(*view, _settings.Levels[static_cast<size_t>(_settings.Level)]->Bg());
     }
-    std::shared_ptr<brenvik::IAudioManager> audio = _settings.Services.AudioManager;
-
-    // Every entity class of a level, with its pictures when there is a view.
-    auto creator =
-        std::make_shared<DefaultEntityCreator>(EntityTemplates::LoadAsset("Prefabs/entities"), *_renderLayer);
-    std::vector<CharacterLook> heroLooks = _settings.HeroSkeleton
-                                               ? CharacterRenderer::LooksFromSkeleton(_settings.HeroSkeleton)
-                                               : std::vector<CharacterLook>{};
-    std::vector<MonsterRendererSkin> monsterLooks =
-        _settings.MonsterSkeleton ? MonsterRenderer::LooksFromSkeleton(_settings.MonsterSkeleton)
-                                  : std::vector<MonsterRendererSkin>{};
-    creator->RegisterFactory(
-        EntityClass::Of<BackgroundTilemap>(),
-        [view](engine::Node& made, const EntityTemplate& entityTemplate) -> Entity& {
-            auto& background = made.AddBehaviour<BackgroundTilemap>();
-            // Behind everything that stands on the floor (larger z is drawn first).
-            const JsonReader& data = entityTemplate.Data();
-            made.SetLocalPosition(0.0f, 0.0f, data.Has("depth") ? data.Float("depth") : 10.0f);
-            if (view != nullptr) {
-                made.AddBehaviour<engine::TileLayerRenderer>(*view, background.TileMap(), "Tiles/{id}");
-            }
-            return background;
-        });
-    creator->RegisterFactory(EntityClass::Of<Character>(), Character::Factory(view, heroLooks, audio));
-    creator->RegisterFactory(EntityClass::Of<CharacterDie>(), CharacterDie::Factory(view, heroLooks));
-    creator->RegisterFactory(EntityClass::Of<Bomb>(), Bomb::Factory(view, _settings.BombSkeleton, audio));
-    creator->RegisterFactory(EntityClass::Of<BombFire>(), BombFire::Factory(view));
-    creator->RegisterFactory(EntityClass::Of<Block>(), Block::Factory(view, _settings.Tweens));
-    creator->RegisterFactory(EntityClass::Of<BoosterBlock>(), BoosterBlock::Factory(view, audio));
-    creator->RegisterFactory(EntityClass::Of<LevelExit>(), LevelExit::Factory(view));
-    creator->RegisterFactory(EntityClass::Of<Monster>(),
-                             Monster::Factory(view, monsterLooks, _settings.Tweens));
-    creator->RegisterFactory(EntityClass::Of<MonsterDie>(), MonsterDie::Factory(view, monsterLooks));
-    creator->RegisterFactory(EntityClass::Of<Boss>(),
-                             Boss::Factory(view, _settings.BossSkeletons, _settings.Camera));
-    creator->RegisterFactory(EntityClass::Of<BossDie>(), BossDie::Factory(view, _settings.BossSkeletons));
-    _creator = creator;
-    TriggerEntity::SetEffects(std::make_shared<BossTriggerEffects>(
-        std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio))));
-
-    LevelView::Settings levelSettings;
-    levelSettings.LevelConfigs = _settings.Levels;
-    levelSettings.ConfigManager = _settings.Config;
-    levelSettings.EntityCreator = _creator;
-    levelSettings.RenderLayer = _renderLayer;
-    levelSettings.CameraController = _settings.Camera;
-    levelSettings.Viewport = _settings.Viewport;
-    levelSettings.PhysicsLayers =
-        engine::PhysicsLayers::LoadFile(engine::Assets::Resolve("Configs/physics_layers", {".json"}));
-    levelSettings.Services = _settings.Services;
-    levelSettings.MakeCharacterManager = [audio](ILevelManager& level, engine::Node& layer,
-                                                 const LevelServices&) {
-        return std::make_shared<DefaultCharacterManager>(
-            level, layer, std::make_shared<DefaultBoosterManager>(level), audio);
-    };
-    levelSettings.MakeMonsterManager = [](ILevelManager& level) {
-        auto monsters = std::make_shared<DefaultMonsterManager>(level);
-        monsters->SetBossStrategyFactory(BossStrategies::Factory(level));
-        return monsters;
-    };
-    _view = &scene.CreateNode("LevelView").AddBehaviour<LevelView>(std::move(levelSettings));
+    _view = &LevelBuilder::Build(scene, LevelBuilder::Settings{
+                                            .Levels = _settings.Levels,
+                                            .Config = _settings.Config,
+                                            .Services = _settings.Services,
+                                            .Camera = _settings.Camera,
+                                            .Viewport = _settings.Viewport,
+                                            .View = view,
+                                            .Tweens = _settings.Tweens,
+                                            .HeroSkeleton = _settings.HeroSkeleton,
+                                            .BombSkeleton = _settings.BombSkeleton,
+                                            .MonsterSkeleton = _settings.MonsterSkeleton,
+                                            .BossSkeletons = _settings.BossSkeletons,
+                                        });
     // The runner advances the view itself, so what it counts is always this frame's.
     _view->SetReceivesUpdates(false);
     _view->LevelManager().EntityManager().AddActivity(std::make_shared<StepCounter>(_steps));

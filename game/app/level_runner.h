@@ -105,8 +105,6 @@ class LevelRunner : public engine::Behaviour {
     void SendStarted();
 
     Settings _settings;
-    engine::Node* _renderLayer = nullptr;
-    std::shared_ptr<IEntityCreator> _creator;
     LevelView* _view = nullptr;
     LevelRunnerHud* _hud = nullptr;
     std::shared_ptr<AutoplayInputDetector> _bot;

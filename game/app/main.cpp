@@ -21,6 +21,8 @@
 #include "game/app/store_setup.h"
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
+#include "game/play/level_scene.h"
+#include "game/ui/menu_scene.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
@@ -97,7 +99,7 @@ int RunGame(const game::CommandLineOptions& options) {
     const game::StoreScope appStore(app.Scenes(), options.dataDir.value_or(DefaultDataDir()));
     // --level N / --level-config FILE: the developer level runner plays that one level (also
     // headless with --autoplay) and writes its own report.
-    if (options.level || options.levelConfig) {
+    if ((options.level || options.levelConfig) && !options.screens) {
         return game::LevelRunner::Run(app, options);
     }
     // The game proper talks to the Firebase suite's stand-in, which keeps its files in the data folder.
@@ -123,10 +125,22 @@ int RunGame(const game::CommandLineOptions& options) {
     } else {
         game::SplashScene::RegisterScenes(app);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
+        if (options.screens) {
+            // --level N --screens: once the menu is up, straight to that level's screen.
+            game::LevelScene::SetAutoplay(options.autoplay);
+            app.RunUntil(
+                [&app] {
+                    return app.Scenes().Current() != nullptr &&
+                           app.Scenes().Current()->FindFirst<game::MenuScene>() != nullptr;
+                },
+                100000);
+            game::LevelScene::GoToLevel(*options.level);
+        }
     }
 
     if (options.script) {
         // --script FILE: the script drives the frames; its first failing line ends the run.
+        // `ads next WORD` reaches the inert ads service through the hooks the services connect.
         game::ScriptRunner runner(app, *options.script);
         const int scriptExit = runner.Run(std::cerr);
         if (options.report) {

@@ -1,5 +1,7 @@
 #include "game/app/script_runner.h"
 
+#include "game/play/level_scene.h"
+
 #include <SDL.h>
 
 #include <charconv>
@@ -132,6 +134,7 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptLine& line) {
         {"wait", &ScriptRunner::Wait},
         {"expect-pref", &ScriptRunner::ExpectPref},
         {"expect-text", &ScriptRunner::ExpectText},
+        {"expect-log", &ScriptRunner::ExpectLog},
         {"screenshot", &ScriptRunner::Screenshot},
         {"screen-size", &ScriptRunner::ScreenSize},
     };
@@ -154,6 +157,7 @@ std::optional<std::string> ScriptRunner::Autoplay(const std::string& setting) {
         return "expected on or off";
     }
     _autoplay = setting == "on";
+    LevelScene::SetAutoplay(_autoplay);
     return std::nullopt;
 }
 
@@ -279,10 +283,28 @@ std::optional<std::string> ScriptRunner::ExpectText(const std::string& argument)
     if (widget == nullptr) {
         return "no widget " + Quoted(path) + " on " + Quoted(CurrentSceneName());
     }
+    // "\n" in the script stands for a line break of a text of several lines.
+    for (std::size_t at = expected.find("\\n"); at != std::string::npos; at = expected.find("\\n", at + 1)) {
+        expected.replace(at, 2, "\n");
+    }
     const std::string shown = WidgetText(*widget);
     if (shown != expected) {
         return "it shows " + Quoted(shown);
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ExpectLog(const std::string& text) {
+    if (text.empty()) {
+        return "expected a text";
+    }
+    std::ifstream file(engine::PlatformLog::File(), std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t found = log.find(text, _logOffset);
+    if (found == std::string::npos) {
+        return "the log holds no " + Quoted(text) + " after the previous expect-log line";
+    }
+    _logOffset = found + text.size();
     return std::nullopt;
 }
 

@@ -19,6 +19,8 @@
 //   wait SECONDS             run that much simulated time
 //   expect-pref KEY TEXT     the saved text under KEY is exactly TEXT
 //   expect-text WIDGET TEXT  the widget's text (a label, a button's caption, a field's value) is TEXT
+//                            ("\n" stands for a line break)
+//   expect-log TEXT          the log holds TEXT after what the previous expect-log line found
 //   screenshot FILE          write the frame shown now as a PNG
 //   screen-size W H          lay the current screen's UI out for a W×H screen in the top-left corner
 //                            of the frame (at most 1280×720), to look at other window shapes
@@ -82,6 +84,7 @@ class ScriptRunner {
     std::optional<std::string> Wait(const std::string& seconds);
     std::optional<std::string> ExpectPref(const std::string& argument);
     std::optional<std::string> ExpectText(const std::string& argument);
+    std::optional<std::string> ExpectLog(const std::string& text);
     std::optional<std::string> Screenshot(const std::string& file);
     std::optional<std::string> AdsNext(const std::string& argument);
     std::optional<std::string> Iap(const std::string& argument);
@@ -93,6 +96,8 @@ class ScriptRunner {
     engine::App& _app;
     std::filesystem::path _file;
     bool _autoplay = false;
+    /// Where the next expect-log line starts looking in the log.
+    std::size_t _logOffset = 0;
 };
 
 }  // namespace game

@@ -11,8 +11,11 @@
 #include "framework/core/service_locator.h"
 #include "framework/core/utils.h"
 #include "framework/native/platform.h"
+#include "game/app/level_backdrop.h"
 #include "game/app/native_host_setup.h"
 #include "game/app/service_utils.h"
+#include "game/play/level_art.h"
+#include "game/play/level_scene.h"
 #include "game/services/audio.h"
 #include "game/ui/menu_scene.h"
 #include "game/ui/title_art.h"
@@ -35,6 +38,12 @@ void SplashScene::RegisterScenes(engine::App& app) {
     });
     app.Scenes().Register(std::string(MenuScene::SceneName),
                           [&app](engine::Scene& scene) { MenuScene::Build(scene, app); });
+    LevelScene::Register(app, [&app](engine::Node& root, const std::string& picture) {
+        if (const engine::ViewContext* view = LevelArt::Install(app).View()) {
+            root.CreateChild("Backdrop").AddBehaviour<LevelBackdrop>(*view, picture);
+        }
+    });
+    MenuScene::SetStageAction([&app](engine::Canvas& canvas) { LevelScene::PlayStage(app, canvas); });
 }
 
 SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}

@@ -37,7 +37,8 @@ Dialog::Dialog(engine::Node& node, engine::Canvas& canvas, std::string screenNam
             _fadeBackground = &fade->AddBehaviour<DialogFadeBackground>(*background);
         }
     }
-    if (const auto& shown = DialogEvents::Current().screenShown) {
+    // A dialog with no screen name (the shop) reports none.
+    if (const auto& shown = DialogEvents::Current().screenShown; shown && !_screenName.empty()) {
         shown(_screenName);
     }
     engine::Node* panel = node.FindDescendant("Panel");
@@ -105,7 +106,8 @@ void Dialog::Bind(std::string_view widget, std::string_view click, std::string_v
 }
 
 void Dialog::OnDestroy() {
-    if (const auto& gone = DialogEvents::Current().screenGone) {
+    _alive.reset();
+    if (const auto& gone = DialogEvents::Current().screenGone; gone && !_screenName.empty()) {
         gone(_screenName);
     }
 }

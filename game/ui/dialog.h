@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "framework/core/service_locator.h"
 #include "game/services/audio.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/node.h"
@@ -70,6 +72,19 @@ class Dialog : public engine::Behaviour {
 
     void OnDestroy() override;
 
+    /// Holds while the dialog exists: what finishes later (an ad) checks it before touching the dialog.
+    std::weak_ptr<const bool> Alive() const { return _alive; }
+
+    /// The registered service S, or null when none is (a dialog shown in a test scene).
+    template <class S>
+    static std::shared_ptr<S> OptionalService() {
+        try {
+            return brenvik::ServiceLocator::Resolve<S>();
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
+
   protected:
     /// Makes the button widget `widget` run `action` by the dialog's button rule, reporting the click
     /// as `click` and the handler as `handler` (see DialogEvents).
@@ -91,6 +106,7 @@ class Dialog : public engine::Behaviour {
     DialogFadeBackground* _fadeBackground = nullptr;
     std::shared_ptr<brenvik::IAudioManager> _audio;
     DidHideCallback _didHide;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
     bool _active = false;
 };
 

@@ -1,5 +1,10 @@
 #include "game/ui/menu_scene.h"
 
+#include "framework/analytics/analytics_manager.h"
+#include "framework/core/audio_manager.h"
+#include "framework/core/service_locator.h"
+#include "game/services/analytics_screen.h"
+#include "game/services/click_event.h"
 #include "game/ui/quit_dialog.h"
 #include "game/ui/settings_dialog.h"
 #include "game/ui/title_art.h"
@@ -10,6 +15,16 @@
 #include "platform/engine/ui/layout.h"
 
 namespace game {
+
+namespace {
+
+std::function<void(engine::Canvas&)> gMenuStageAction;
+
+}  // namespace
+
+void MenuScene::SetStageAction(std::function<void(engine::Canvas&)> action) {
+    gMenuStageAction = std::move(action);
+}
 
 void MenuScene::Build(engine::Scene& scene, engine::App& app) {
     engine::Node& root = scene.CreateNode("MenuScene");
@@ -23,10 +38,28 @@ void MenuScene::Build(engine::Scene& scene, engine::App& app) {
 MenuScene::MenuScene(engine::Node& node, engine::App& app, engine::Canvas& canvas)
     : Behaviour(node), _app(app), _canvas(canvas) {
     SetReceivesUpdates(false);
+    try {
+        _analytics = brenvik::ServiceLocator::Resolve<brenvik::IAnalyticsManager>();
+        _analytics->PushScreen(AnalyticsScreen::MenuScene);
+    } catch (const std::runtime_error&) {
+        // A menu built without the services (a test scene) reports nothing.
+    }
+    try {
+        _audio = brenvik::ServiceLocator::Resolve<brenvik::IAudioManager>();
+    } catch (const std::runtime_error&) {
+    }
     auto* play = dynamic_cast<engine::Button*>(canvas.FindWidget("PlayButton"));
     auto* status = dynamic_cast<engine::Label*>(canvas.FindWidget("Status"));
     if (play != nullptr) {
-        play->SetOnClick([status] {
+        play->SetOnClick([this, status] {
+            if (gMenuStageAction) {
+                if (_analytics) {
+                    _analytics->LogEvent(ClickEvent("stage"));
+                }
+                PlaySound(Audio::Click);
+                gMenuStageAction(_canvas);
+                return;
+            }
             engine::PlatformLog::Info("Menu: play pressed; the level screen is not in this build yet");
             if (status != nullptr) {
                 status->SetText("The levels open here in a coming build.");
@@ -40,6 +73,18 @@ MenuScene::MenuScene(engine::Node& node, engine::App& app, engine::Canvas& canva
         quit->SetOnClick([this] { AskToQuit(); });
     }
     canvas.SetBackAction([this] { AskToQuit(); });
+}
+
+void MenuScene::OnDestroy() {
+    if (_analytics) {
+        _analytics->PopAllScreens();
+    }
+}
+
+void MenuScene::PlaySound(Audio sound) const {
+    if (_audio) {
+        _audio->PlaySound(brenvik::AudioId(sound));
+    }
 }
 
 void MenuScene::AskToQuit() {

@@ -5,14 +5,22 @@
 // pad's B) asks before quitting, as the quit button does.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
+#include "game/services/audio.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/render/draw_queue.h"
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/node.h"
 #include "platform/engine/scene/scene.h"
 #include "platform/engine/ui/canvas.h"
+
+namespace brenvik {
+class IAnalyticsManager;
+class IAudioManager;
+}  // namespace brenvik
 
 namespace game {
 
@@ -29,13 +37,22 @@ class MenuScene : public engine::Behaviour {
     MenuScene(engine::Node& node, engine::App& app, engine::Canvas& canvas);
 
     void Draw(engine::DrawQueue& queue) override;
+    void OnDestroy() override;
+
+    /// What the stage button does (the level screen pays the play and loads the saved level); unset,
+    /// the button only says that the levels are not in this build.
+    static void SetStageAction(std::function<void(engine::Canvas& canvas)> action);
 
     /// Opens the quit question unless a dialog is already open.
     void AskToQuit();
     void OpenSettings();
 
   private:
+    void PlaySound(Audio sound) const;
+
     engine::App& _app;
+    std::shared_ptr<brenvik::IAnalyticsManager> _analytics;
+    std::shared_ptr<brenvik::IAudioManager> _audio;
     engine::Canvas& _canvas;
 };
 

@@ -1,20 +1,13 @@
 #include "game/ui/settings_dialog.h"
 
-#include "framework/core/audio_manager.h"
 #include "game/ui/link_opener.h"
 
 namespace game {
 
 SettingsDialog::SettingsDialog(engine::Node& node, engine::Canvas& canvas, bool headless)
     : Dialog(node, canvas, "settings_dialog"),
-      _music(Find<engine::Toggle>("Music")),
-      _sound(Find<engine::Toggle>("Sound")),
+      _audioToggles(Find<engine::Toggle>("Music"), Find<engine::Toggle>("Sound"), AudioService()),
       _headless(headless) {
-    if (AudioService()) {
-        _musicEnabled = AudioService()->IsMusicEnabled();
-        _soundEnabled = AudioService()->IsSoundEnabled();
-    }
-    ShowAudioState();
     Bind("Close", "close", "OnCloseButtonPressed", [this] { OnCloseButtonPressed(); });
     Bind("Music", "music", "OnMusicButtonPressed", [this] { OnMusicButtonPressed(); });
     Bind("Sound", "sound", "OnSoundButtonPressed", [this] { OnSoundButtonPressed(); });
@@ -28,30 +21,16 @@ SettingsDialog::SettingsDialog(engine::Node& node, engine::Canvas& canvas, bool 
     SetBackAction([this] { OnCloseButtonPressed(); });
 }
 
-void SettingsDialog::ShowAudioState() {
-    _music.SetOn(_musicEnabled);
-    _sound.SetOn(_soundEnabled);
-}
-
 void SettingsDialog::OnCloseButtonPressed() {
     Hide(static_cast<std::int32_t>(Result::Close));
 }
 
 void SettingsDialog::OnMusicButtonPressed() {
-    if (AudioService()) {
-        // The audio service saves the setting as it changes.
-        AudioService()->SetIsMusicEnabled(!AudioService()->IsMusicEnabled());
-        _musicEnabled = AudioService()->IsMusicEnabled();
-    }
-    ShowAudioState();
+    _audioToggles.FlipMusic();
 }
 
 void SettingsDialog::OnSoundButtonPressed() {
-    if (AudioService()) {
-        AudioService()->SetIsSoundEnabled(!AudioService()->IsSoundEnabled());
-        _soundEnabled = AudioService()->IsSoundEnabled();
-    }
-    ShowAudioState();
+    _audioToggles.FlipSound();
 }
 
 void SettingsDialog::OpenLink(std::string_view key) const {

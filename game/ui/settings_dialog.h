@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/ui/audio_toggles.h"
 #include "game/ui/dialog.h"
-#include "platform/engine/ui/toggle.h"
 
 namespace game {
 
@@ -34,14 +34,10 @@ class SettingsDialog : public Dialog {
     void OnTikTokButtonPressed() const;
 
   private:
-    void ShowAudioState();
     void OpenLink(std::string_view key) const;
 
-    engine::Toggle& _music;
-    engine::Toggle& _sound;
+    AudioToggles _audioToggles;
     bool _headless;
-    bool _musicEnabled = false;
-    bool _soundEnabled = false;
 };
 
 }  // namespace game

@@ -97,9 +97,11 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
         {{"--demo", "dialog"}, "dialog"},
         {{"--script", "/no/such/menu.script"}, "/no/such/menu.script"},
         {{"--script", "/etc/hostname", "--level", "3"}, "--level"},
+        {{"--screens"}, "--level"},
         {{"--headless", "extra"}, "extra"},
         {{"--host-profile", "/no/such/profile.json"}, "/no/such/profile.json"},
         {{"--no-host", "--host-transcript", "t.jsonl"}, "--no-host"},
+        {{"--analytics-log", "--no-firebase"}, "--analytics-log"},
     };
     for (const Case& c : cases) {
         const CommandLineResult result = ParseCommandLine(c.arguments);
@@ -110,6 +112,14 @@ TEST(CommandLineTest, BadInputStopsWithAMessageNamingTheProblem) {
     }
 }
 
+TEST(CommandLineTest, AScriptPlaysALevelThroughTheScreens) {
+    const CommandLineResult result = ParseCommandLine(
+        std::vector<std::string>{"--headless", "--level", "6", "--screens", "--script", "/etc/hostname"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_TRUE(result.options->screens);
+    EXPECT_EQ(result.options->level, 6);
+}
+
 TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     const CommandLineResult result = ParseCommandLine(std::vector<std::string>{"--help"});
     EXPECT_FALSE(result.options);
@@ -117,7 +127,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndExitsCleanly) {
     for (const char* option :
          {"--headless", "--data-dir", "--seed", "--level", "--level-config", "--autoplay", "--max-seconds",
           "--report", "--screenshot", "--at-seconds", "--log-level", "--script", "--demo", "--check-map",
-          "--host-profile", "--host-transcript", "--no-host"}) {
+          "--host-profile", "--host-transcript", "--no-host", "--screens", "--analytics-log"}) {
         EXPECT_NE(result.message.find(option), std::string::npos) << option;
     }
 }
