@@ -84,8 +84,8 @@ const AutoplayWorld& AutoplayInputDetector::Observe() {
     _bombsSeenNow.clear();
     for (Bomb* bomb : entities.FindEntities<Bomb>()) {
         Seen seen{bomb->Generation(), now};
-        const auto found =
-            std::find_if(_bombs.begin(), _bombs.end(), [bomb](const auto& known) { return known.first == bomb; });
+        const auto found = std::find_if(_bombs.begin(), _bombs.end(),
+                                        [bomb](const auto& known) { return known.first == bomb; });
         if (found != _bombs.end() && found->second.generation == seen.generation) {
             seen = found->second;
         }

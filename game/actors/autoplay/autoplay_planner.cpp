@@ -278,7 +278,8 @@ int32_t BombValue(const AutoplayWorld& world, const MonsterMap& monsters, Vec2In
 
 /// The first step away from a bomb planted at `hero` by a hero standing there, if there is a walk
 /// to safety that the blast (and every other bomb) lets through.
-std::optional<Vec2Int> EscapeAfterPlanting(const AutoplayWorld& world, Vec2Int hero, const MonsterMap& monsters) {
+std::optional<Vec2Int> EscapeAfterPlanting(const AutoplayWorld& world, Vec2Int hero,
+                                           const MonsterMap& monsters) {
     PlannerBuffers& buffers = Buffers();
     AutoplayWorld& planted = buffers.planted;
     planted = world;
