@@ -7,12 +7,14 @@
 #include "framework/analytics/analytics_manager.h"
 #include "framework/analytics/log_manager.h"
 #include "game/app/script_runner.h"
+#include "game/play/level_scene.h"
 #include "game/services/ad_removal_ads_manager.h"
 #include "game/services/ads_manager.h"
 #include "game/services/click_event.h"
 #include "game/services/null_ads_manager.h"
 #include "game/services/registered_service.h"
 #include "game/ui/dialog_events.h"
+#include "game/ui/not_enough_coin_gem_dialog.h"
 
 namespace game {
 
@@ -64,9 +66,22 @@ void ServiceHooks::Connect() {
             return true;
         });
     }
+    ConnectNotEnoughDialog();
+}
+
+void ServiceHooks::ConnectNotEnoughDialog() {
+    // The level screen asks for gold through the not-enough dialog's coin form and hears its result
+    // (close, go to the shop, an ad watched for gold); it shows the reward itself.
+    LevelScene::SetNotEnoughHook(
+        [](engine::Canvas& canvas, LevelScene::NotEnoughFor, std::function<void(std::int32_t)> done) {
+            NotEnoughCoinGemDialog& dialog = NotEnoughCoinGemDialog::Show(canvas);
+            dialog.SetType(NotEnoughCoinGemDialog::DialogType::NotEnoughCoin);
+            dialog.SetDidHideCallback(std::move(done));
+        });
 }
 
 void ServiceHooks::Disconnect() {
+    LevelScene::SetNotEnoughHook({});
     DialogEvents::Current() = DialogEvents{};
     ScriptRunner::SetNextAdHandler({});
 }
