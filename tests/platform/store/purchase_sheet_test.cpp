@@ -1,5 +1,6 @@
 #include "platform/store/purchase_sheet.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ class PurchaseSheetTest : public engine::UiTest {
     }
     void Open() {
         PurchaseSheetLayer::Show(canvas, product, "Google Play",
-                                 [this](bool accepted) { answers.push_back(accepted); });
+                                 [kept = kept](bool accepted) { kept->push_back(accepted); });
         RunFrame();
     }
     engine::Widget* Find(const char* path) { return canvas.FindWidget(path); }
@@ -34,7 +35,10 @@ class PurchaseSheetTest : public engine::UiTest {
     }
 
     Product product;
-    std::vector<bool> answers;
+    // A sheet still open when the test ends answers as the base fixture destroys its scene, after
+    // this fixture's own members are gone: the answers live as long as the callback that records them.
+    std::shared_ptr<std::vector<bool>> kept = std::make_shared<std::vector<bool>>();
+    std::vector<bool>& answers = *kept;
 };
 
 TEST_F(PurchaseSheetTest, ShowsTheProductAndItsPriceAndBlocksWhatIsUnder) {
