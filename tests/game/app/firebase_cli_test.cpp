@@ -26,16 +26,9 @@ using apptest::ProgramRun;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class FirebaseStartupTest : public ::testing::Test {
+class FirebaseStartupTest : public apptest::DataFolderTest {
   protected:
-    void SetUp() override {
-        dataDir =
-            fs::temp_directory_path() / ("boomgrid-firebase-cli-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-    }
-    void TearDown() override { fs::remove_all(dataDir); }
+    FirebaseStartupTest() : DataFolderTest("boomgrid-firebase-cli-") {}
 
     /// An empty data folder, as on a new device.
     void Fresh() const {
@@ -84,8 +77,6 @@ class FirebaseStartupTest : public ::testing::Test {
         std::ofstream(file) << text;
         return "--remote-config '" + file.string() + "'";
     }
-
-    fs::path dataDir;
 };
 
 TEST_F(FirebaseStartupTest, TheCoreStartsBeforeTheMenuAndAFailingOneDelaysItLessThanASecond) {

@@ -25,16 +25,9 @@ using apptest::ProgramRun;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-class SavedProgressTest : public ::testing::Test {
+class SavedProgressTest : public apptest::DataFolderTest {
   protected:
-    void SetUp() override {
-        dataDir =
-            fs::temp_directory_path() / ("boomgrid-saved-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-    }
-    void TearDown() override { fs::remove_all(dataDir); }
+    SavedProgressTest() : DataFolderTest("boomgrid-saved-") {}
 
     ProgramRun Run(const std::string& arguments) {
         ProgramRun run = Boomgrid("--headless --data-dir '" + dataDir.string() + "' " + arguments);
@@ -72,8 +65,6 @@ class SavedProgressTest : public ::testing::Test {
         text << std::ifstream(dataDir / "boomgrid.log").rdbuf();
         return text.str();
     }
-
-    fs::path dataDir;
 };
 
 TEST_F(SavedProgressTest, AFirstStartWritesNothing) {
