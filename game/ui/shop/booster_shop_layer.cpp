@@ -19,10 +19,11 @@ namespace game {
 BoosterShopLayer::BoosterShopLayer(engine::Node& node, ShopServices services)
     : ShopLayer(node, std::move(services)) {
     for (std::size_t index = 0; index < _items.size(); ++index) {
-        if (engine::Node* card = BuildItem(fmt::format("Booster{}", index), ItemPrefab)) {
-            // Named by its booster, so that a script can say which offer it takes.
-            card->SetName(
-                fmt::format("{}Offer", brenvik::EnumNameOf(BoosterOffers[index].type).value_or("")));
+        // Named by its booster, so that a script can say which offer it takes.
+        std::string name =
+            fmt::format("{}Offer", brenvik::EnumNameOf(BoosterOffers[index].type).value_or(""));
+        if (engine::Node* card =
+                BuildItem(fmt::format("BoosterSlot{}", index), ItemPrefab, std::move(name))) {
             _items[index] = &card->AddBehaviour<BoosterShopItem>();
         }
     }

@@ -16,7 +16,9 @@ class BoosterShopLayer : public ShopLayer {
   public:
     static constexpr std::string_view ItemPrefab = "Prefabs/UI/ShopBoosterItem";
 
-    /// Builds the offers' cards into the page's slots "Booster0".."Booster5".
+    /// Builds the offers' cards into the page's slots "BoosterSlot0".."BoosterSlot5", each named by
+    /// its booster: "HeartOffer", "ShieldOffer", "ThroughSoftBlockOffer", "ThroughBombOffer",
+    /// "FireOffer", "BombOffer".
     BoosterShopLayer(engine::Node& node, ShopServices services);
 
     BoosterShopItem* OfferItem(std::size_t index) const { return _items.at(index); }

@@ -41,10 +41,11 @@ GemShopItem* BuildGemItem(engine::Node* node) {
 
 GemShopLayer::GemShopLayer(engine::Node& node, ShopServices services) : ShopLayer(node, std::move(services)) {
     for (std::size_t index = 0; index < _iapItems.size(); ++index) {
-        _iapItems[index] = BuildGemItem(BuildItem(fmt::format("GemPack{}", index), ItemPrefab));
+        _iapItems[index] = BuildGemItem(
+            BuildItem(fmt::format("GemSlot{}", index), ItemPrefab, fmt::format("GemPack{}", index)));
     }
-    _watchAdsItems = BuildGemItem(BuildItem("FreeGem", ItemPrefab));
-    _noAdsItems = BuildGemItem(BuildItem("NoAds", ItemPrefab));
+    _watchAdsItems = BuildGemItem(BuildItem("FreeGemSlot", ItemPrefab, "FreeGem"));
+    _noAdsItems = BuildGemItem(BuildItem("NoAdsSlot", ItemPrefab, "NoAds"));
 }
 
 void GemShopLayer::Fill() {

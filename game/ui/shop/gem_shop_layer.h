@@ -20,7 +20,8 @@ class GemShopLayer : public ShopLayer {
     static constexpr std::array<std::string_view, 6> PackIds = {"gem_pack_0", "gem_pack_1", "gem_pack_2",
                                                                 "gem_pack_3", "gem_pack_4", "gem_pack_5"};
 
-    /// Builds the offers' cards into the page's slots "GemPack0".."GemPack5", "FreeGem" and "NoAds".
+    /// Builds the offers' cards "GemPack0".."GemPack5", "FreeGem" and "NoAds" into the page's slots
+    /// "GemSlot0".."GemSlot5", "FreeGemSlot" and "NoAdsSlot".
     GemShopLayer(engine::Node& node, ShopServices services);
 
     GemShopItem* PackItem(std::size_t index) const { return _iapItems.at(index); }

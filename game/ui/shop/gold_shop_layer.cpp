@@ -30,7 +30,8 @@ const StoreAmount* FirstOf(const StoreAmounts& amounts, std::string_view itemId)
 GoldShopLayer::GoldShopLayer(engine::Node& node, ShopServices services)
     : ShopLayer(node, std::move(services)) {
     for (std::size_t index = 0; index < _items.size(); ++index) {
-        if (engine::Node* card = BuildItem(fmt::format("GoldPack{}", index), ItemPrefab)) {
+        if (engine::Node* card =
+                BuildItem(fmt::format("GoldSlot{}", index), ItemPrefab, fmt::format("GoldPack{}", index))) {
             _items[index] = &card->AddBehaviour<GoldShopItem>();
         }
     }

@@ -20,7 +20,7 @@ class GoldShopLayer : public ShopLayer {
     static constexpr std::array<std::string_view, 6> PackIds = {"gold_pack_0", "gold_pack_1", "gold_pack_2",
                                                                 "gold_pack_3", "gold_pack_4", "gold_pack_5"};
 
-    /// Builds the packs' cards into the page's slots "GoldPack0".."GoldPack5".
+    /// Builds the packs' cards "GoldPack0".."GoldPack5" into the page's slots "GoldSlot0".."GoldSlot5".
     GoldShopLayer(engine::Node& node, ShopServices services);
 
     GoldShopItem* PackItem(std::size_t index) const { return _items.at(index); }

@@ -33,12 +33,14 @@ bool ShopLayer::AcceptsPresses() const {
     return _shopDialog != nullptr && _shopDialog->IsActive() && _canvas != nullptr;
 }
 
-engine::Node* ShopLayer::BuildItem(std::string_view slot, std::string_view prefab) {
+engine::Node* ShopLayer::BuildItem(std::string_view slot, std::string_view prefab, std::string name) {
     engine::Node* place = GetNode().FindDescendant(slot);
     if (place == nullptr) {
         return nullptr;
     }
-    return &engine::Layout::Instantiate(prefab, *place).GetNode();
+    engine::Node& item = engine::Layout::Instantiate(prefab, *place).GetNode();
+    item.SetName(std::move(name));
+    return &item;
 }
 
 }  // namespace game

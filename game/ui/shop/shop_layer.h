@@ -4,6 +4,7 @@
 // overlay, the not-enough dialog) on the canvas it is given.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/services/audio.h"
@@ -37,9 +38,9 @@ class ShopLayer : public engine::Behaviour {
     void PlaySound(Audio sound) const;
     /// Whether a press on an item may act now.
     bool AcceptsPresses() const;
-    /// Builds the item layout `prefab` into the slot `slot` of this page and returns its top node;
-    /// null when the page has no such slot.
-    engine::Node* BuildItem(std::string_view slot, std::string_view prefab);
+    /// Builds the item layout `prefab` into the slot `slot` of this page, names its top node `name`
+    /// (what scripts and tests find the offer by) and returns it; null when the page has no such slot.
+    engine::Node* BuildItem(std::string_view slot, std::string_view prefab, std::string name);
 
   private:
     ShopServices _services;
