@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/audio_manager.h"
 #include "game/services/iap_manager.h"
 #include "game/services/shop_booster_manager.h"
 #include "game/ui/shop/shop_dialog.h"
 #include "platform/engine/ui/button.h"
 #include "tests/game/ui/shop_services_fixture.h"
+#include "tests/support/recording_audio.h"
 
 namespace game {
 
@@ -59,23 +59,7 @@ class HandAnsweredIap : public ObservedIapManager {
     engine::Promise<IapResult> _pending;
 };
 
-class SoundList : public brenvik::IAudioManager {
-  public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return true; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return true; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 1.0f; }
-    void SetSoundVolume(float) override {}
-    void PlayMusic(brenvik::AudioId) override {}
-    void PlaySound(brenvik::AudioId id) override { played.push_back(static_cast<Audio>(id.Value())); }
-
-    std::vector<Audio> played;
-};
+using SoundList = testing_support::RecordingAudio<Audio>;
 
 class ShopTest : public ShopServicesTest {
   protected:
