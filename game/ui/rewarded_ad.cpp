@@ -15,7 +15,7 @@ void RewardedAd::Play(Dialog& dialog, const std::shared_ptr<IAdsManager>& ads,
     Play(dialog.GetCanvas(), engine::AliveToken(dialog.Alive()), ads, std::move(onSuccess));
 }
 
-void RewardedAd::Play(engine::Canvas& canvas, engine::AliveToken alive,
+void RewardedAd::Play(engine::Canvas& canvas, const engine::AliveToken& alive,
                       const std::shared_ptr<IAdsManager>& ads, std::function<void()> onSuccess) {
     if (!ads) {
         return;

@@ -25,7 +25,7 @@ class RewardedAd {
                      std::function<void()> onSuccess);
     /// The same for a screen that is not a dialog: the overlay goes on `canvas`, and the answer is
     /// dropped (overlay and all, which went with the screen) once `alive` has ended.
-    static void Play(engine::Canvas& canvas, engine::AliveToken alive,
+    static void Play(engine::Canvas& canvas, const engine::AliveToken& alive,
                      const std::shared_ptr<IAdsManager>& ads, std::function<void()> onSuccess);
 };
 

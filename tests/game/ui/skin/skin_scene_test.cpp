@@ -130,6 +130,14 @@ class SkinSceneTest : public ShopServicesTest {
         RunFrames(1);
     }
     void PressReturn() { PressKey(SDL_SCANCODE_RETURN); }
+    void PressPad(SDL_GameControllerButton button) {
+        input.InjectGamepadButton(kPad, button, true);
+        RunFrames(1);
+        input.InjectGamepadButton(kPad, button, false);
+        RunFrames(1);
+    }
+
+    static constexpr engine::GamepadId kPad = 1;
 
     std::shared_ptr<brenvik::DefaultDataManager> skinData =
         std::make_shared<brenvik::DefaultDataManager>(prefs);
@@ -325,6 +333,24 @@ TEST_F(SkinSceneTest, TheMenuButtonAndEscapeLoadTheMenuOnceAndAFailedLoadIsLogge
     // Escape goes the same way, and works again after the failure.
     PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(loader->asked, (std::vector<std::string>{"MenuScene", "MenuScene"}));
+}
+
+TEST_F(SkinSceneTest, AGamepadAloneOpensTheBombTabWinsASkinWearsItAndGoesBack) {
+    Open();
+    input.InjectGamepadAdded(kPad);
+    RunFrames(1);
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(canvas.FindWidget("SkinBombLayer")->IsShown());
+    PressPad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(canvas.Focused(), canvas.FindWidget("SkinBombLayer/Card3/BtnFree"));
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    ads->Answer(true);
+    RunFrames(1);
+    PressPad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Saved("skin_bomb_data"), R"({"currentBombSkin":2,"ownedSkins":[0,2]})");
+    PressPad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(loader->asked, (std::vector<std::string>{"MenuScene"}));
 }
 
 }  // namespace
