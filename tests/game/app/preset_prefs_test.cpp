@@ -38,8 +38,8 @@ class PresetPrefsTest : public ::testing::Test {
 };
 
 TEST_F(PresetPrefsTest, StringsAreStoredAsTheyStandAndOtherValuesAsTheirJson) {
-    ApplyPresetPrefs(Write(R"({"store_manager":"{\"balances\":{\"gem\":400}}","volume":0.5,"on":true,"n":3})"),
-                     prefs);
+    ApplyPresetPrefs(
+        Write(R"({"store_manager":"{\"balances\":{\"gem\":400}}","volume":0.5,"on":true,"n":3})"), prefs);
     EXPECT_EQ(prefs.GetString("store_manager", ""), R"({"balances":{"gem":400}})");
     EXPECT_EQ(prefs.GetString("volume", ""), "0.5");
     EXPECT_EQ(prefs.GetString("on", ""), "true");
