@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/engine/ui/label.h"
+
 namespace game {
 
 ComingSoonNote::ComingSoonNote(engine::Node& node) : Behaviour(node) {
     node.SetActive(false);
 }
 
-void ComingSoonNote::Show() {
+void ComingSoonNote::Show(std::string_view text) {
+    _text = text;
+    if (engine::Node* label = GetNode().FindDescendant("ComingSoonText")) {
+        if (auto* widget = label->GetBehaviour<engine::Label>()) {
+            widget->SetText(text);
+        }
+    }
     _elapsed = 0.0f;
     SetOpacity(1.0f);
     GetNode().SetActive(true);

@@ -3,6 +3,9 @@
 // and hides by itself; a press meanwhile shows it afresh.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/engine/scene/behaviour.h"
 #include "platform/engine/scene/node.h"
 
@@ -13,10 +16,12 @@ class ComingSoonNote : public engine::Behaviour {
     static constexpr float HoldSeconds = 1.2f;
     static constexpr float FadeSeconds = 0.4f;
 
-    /// Hides `node` (the note's picture and text) until Show.
+    /// Hides `node` (the note's picture and its label "ComingSoonText") until Show.
     explicit ComingSoonNote(engine::Node& node);
 
-    void Show();
+    /// Shows `text` on the note.
+    void Show(std::string_view text);
+    const std::string& Text() const { return _text; }
     bool IsShowing() const { return GetNode().IsActiveSelf(); }
     /// How strongly it is drawn now, 1 while it holds, down to 0 as it fades.
     float Opacity() const { return GetNode().Tint().a; }
@@ -26,6 +31,7 @@ class ComingSoonNote : public engine::Behaviour {
   private:
     void SetOpacity(float opacity);
 
+    std::string _text;
     float _elapsed = 0.0f;
 };
 

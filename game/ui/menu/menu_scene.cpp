@@ -202,13 +202,13 @@ void MenuScene::Announce(std::string_view handler, std::string_view button) cons
     }
 }
 
-void MenuScene::ShowComingSoon(std::string_view handler, std::string_view button) {
+void MenuScene::ShowComingSoon(std::string_view handler, std::string_view button, std::string_view text) {
     if (IsChangingScreen()) {
         return;
     }
     Announce(handler, button);
     if (_comingSoon != nullptr) {
-        _comingSoon->Show();
+        _comingSoon->Show(text);
     }
 }
 
@@ -227,7 +227,7 @@ void MenuScene::OnSettingsButtonPressed() {
 }
 
 void MenuScene::OnRankingButtonPressed() {
-    ShowComingSoon("OnRankingButtonPressed", "ranking");
+    ShowComingSoon("OnRankingButtonPressed", "ranking", "RANKING: COMING SOON!");
 }
 
 void MenuScene::OnFreeGemsButtonPressed() {
@@ -244,7 +244,7 @@ void MenuScene::OnFreeGemsButtonPressed() {
 }
 
 void MenuScene::OnBonusButtonPressed() {
-    ShowComingSoon("OnBonusButtonPressed", "bonus");
+    ShowComingSoon("OnBonusButtonPressed", "bonus", "DAILY BONUS: COMING SOON!");
 }
 
 void MenuScene::OnBoosterButtonPressed() {
@@ -271,7 +271,7 @@ void MenuScene::OnHeroesButtonPressed() {
 }
 
 void MenuScene::OnBattleButtonPressed() {
-    ShowComingSoon("OnBattleButtonPressed", "battle");
+    ShowComingSoon("OnBattleButtonPressed", "battle", "BATTLE: COMING SOON!");
 }
 
 void MenuScene::OnStageButtonPressed() {
@@ -306,7 +306,7 @@ void MenuScene::OnShopButtonPressed() {
 }
 
 void MenuScene::OnChestButtonPressed() {
-    ShowComingSoon("OnChestButtonPressed", "chest");
+    ShowComingSoon("OnChestButtonPressed", "chest", "CHESTS: COMING SOON!");
 }
 
 void MenuScene::GoToLevelScene(std::int32_t level) {

@@ -91,7 +91,7 @@ class MenuScene : public engine::Behaviour {
   private:
     /// What every handler does first: its name to the log service, the click event, the sound.
     void Announce(std::string_view handler, std::string_view button) const;
-    void ShowComingSoon(std::string_view handler, std::string_view button);
+    void ShowComingSoon(std::string_view handler, std::string_view button, std::string_view text);
     void OpenShop(std::int32_t tab);
 
     engine::Canvas& _canvas;
