@@ -190,7 +190,10 @@ void MenuScene::OnDestroy() {
     }
 }
 
-void MenuScene::Announce(std::string_view handler, std::string_view button) const {
+bool MenuScene::Announce(std::string_view handler, std::string_view button) const {
+    if (IsChangingScreen()) {
+        return false;
+    }
     if (_logManager) {
         _logManager->Log("", handler);
     }
@@ -200,14 +203,11 @@ void MenuScene::Announce(std::string_view handler, std::string_view button) cons
     if (_audioManager) {
         _audioManager->PlaySound(brenvik::AudioId(Audio::Click));
     }
+    return true;
 }
 
 void MenuScene::ShowComingSoon(std::string_view handler, std::string_view button, std::string_view text) {
-    if (IsChangingScreen()) {
-        return;
-    }
-    Announce(handler, button);
-    if (_comingSoon != nullptr) {
+    if (Announce(handler, button) && _comingSoon != nullptr) {
         _comingSoon->Show(text);
     }
 }
@@ -219,11 +219,9 @@ void MenuScene::OpenShop(std::int32_t tab) {
 }
 
 void MenuScene::OnSettingsButtonPressed() {
-    if (IsChangingScreen()) {
-        return;
+    if (Announce("OnSettingsButtonPressed", "settings")) {
+        SettingsDialog::Show(_canvas, _headless);
     }
-    Announce("OnSettingsButtonPressed", "settings");
-    SettingsDialog::Show(_canvas, _headless);
 }
 
 void MenuScene::OnRankingButtonPressed() {
@@ -231,10 +229,9 @@ void MenuScene::OnRankingButtonPressed() {
 }
 
 void MenuScene::OnFreeGemsButtonPressed() {
-    if (IsChangingScreen()) {
+    if (!Announce("OnFreeGemsButtonPressed", "free_gems")) {
         return;
     }
-    Announce("OnFreeGemsButtonPressed", "free_gems");
     std::shared_ptr<IStoreManager> store = _storeManager;
     RewardedAd::Play(_canvas, _alive, _adsManager, [store] {
         if (store) {
@@ -248,18 +245,15 @@ void MenuScene::OnBonusButtonPressed() {
 }
 
 void MenuScene::OnBoosterButtonPressed() {
-    if (IsChangingScreen()) {
-        return;
+    if (Announce("OnBoosterButtonPressed", "booster")) {
+        ShopDialog::Show(_canvas, ShopDialog::BoosterTab);
     }
-    Announce("OnBoosterButtonPressed", "booster");
-    ShopDialog::Show(_canvas, ShopDialog::BoosterTab);
 }
 
 void MenuScene::OnHeroesButtonPressed() {
-    if (IsChangingScreen()) {
+    if (!Announce("OnHeroesButtonPressed", "heroes")) {
         return;
     }
-    Announce("OnHeroesButtonPressed", "heroes");
     if (_scenes == nullptr || !_sceneLoader || !_scenes->IsRegistered(SkinSceneName)) {
         engine::PlatformLog::Warning("Menu: the scene " + std::string(SkinSceneName) +
                                      " is not in this build; the heroes button does nothing");
@@ -275,10 +269,9 @@ void MenuScene::OnBattleButtonPressed() {
 }
 
 void MenuScene::OnStageButtonPressed() {
-    if (IsChangingScreen()) {
+    if (!Announce("OnStageButtonPressed", "stage")) {
         return;
     }
-    Announce("OnStageButtonPressed", "stage");
     if (_storeManager && _storeManager->GetBalance(StoreItemId::Gold) < PLAY_COST) {
         // Nothing is taken and no level starts, whatever the answer: the player presses again.
         engine::Canvas& canvas = _canvas;
@@ -298,11 +291,9 @@ void MenuScene::OnStageButtonPressed() {
 }
 
 void MenuScene::OnShopButtonPressed() {
-    if (IsChangingScreen()) {
-        return;
+    if (Announce("OnShopButtonPressed", "shop")) {
+        ShopDialog::Show(_canvas, ShopDialog::GemTab);
     }
-    Announce("OnShopButtonPressed", "shop");
-    ShopDialog::Show(_canvas, ShopDialog::GemTab);
 }
 
 void MenuScene::OnChestButtonPressed() {

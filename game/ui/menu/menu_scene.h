@@ -90,7 +90,8 @@ class MenuScene : public engine::Behaviour {
 
   private:
     /// What every handler does first: its name to the log service, the click event, the sound.
-    void Announce(std::string_view handler, std::string_view button) const;
+    /// False, with nothing done, while a screen change runs: the handler then does nothing.
+    bool Announce(std::string_view handler, std::string_view button) const;
     void ShowComingSoon(std::string_view handler, std::string_view button, std::string_view text);
     void OpenShop(std::int32_t tab);
 
