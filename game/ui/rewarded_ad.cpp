@@ -15,7 +15,7 @@ void RewardedAd::Play(Dialog& dialog, const std::shared_ptr<IAdsManager>& ads,
     Play(dialog.GetCanvas(), dialog.Alive(), ads, std::move(onSuccess));
 }
 
-void RewardedAd::Play(engine::Canvas& canvas, std::weak_ptr<const bool> alive,
+void RewardedAd::Play(engine::Canvas& canvas, const std::weak_ptr<const bool>& alive,
                       const std::shared_ptr<IAdsManager>& ads, std::function<void()> onSuccess) {
     if (!ads) {
         return;

@@ -22,7 +22,7 @@ class RewardedAd {
     static void Play(Dialog& dialog, const std::shared_ptr<IAdsManager>& ads,
                      std::function<void()> onSuccess);
     /// The same on `canvas` for a screen: `onSuccess` runs only while `alive` holds.
-    static void Play(engine::Canvas& canvas, std::weak_ptr<const bool> alive,
+    static void Play(engine::Canvas& canvas, const std::weak_ptr<const bool>& alive,
                      const std::shared_ptr<IAdsManager>& ads, std::function<void()> onSuccess);
 };
 
