@@ -86,6 +86,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_flag("--screens", options.screens,
                  "With --level: play it on the real level screen, dialogs and all, without a fee")
         ->needs(levelOption);
+    cli.add_flag("--test-levels", options.testLevels,
+                 "Show the developer's level chooser on the menu: any level by its number, without a fee");
     auto* maxSecondsOption = cli.add_option("--max-seconds", maxSeconds, "Stop after S simulated seconds")
                                  ->type_name("S")
                                  ->check(Seconds);

@@ -25,6 +25,8 @@ struct CommandLineOptions {
     bool autoplay = false;
     /// --level through the real level screen and its dialogs.
     bool screens = false;
+    /// The menu carries the developer's level chooser.
+    bool testLevels = false;
     /// Stop after this many simulated seconds.
     std::optional<double> maxSeconds;
     /// Where to write the JSON report of the run.

@@ -23,7 +23,7 @@
 #include "game/level/level_check.h"
 #include "game/level/map_check.h"
 #include "game/play/level_scene.h"
-#include "game/ui/menu_scene.h"
+#include "game/ui/menu/menu_scene.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/log/log_escape.h"
 #include "platform/engine/log/platform_log.h"
@@ -128,6 +128,7 @@ int RunGame(const game::CommandLineOptions& options) {
         app.Scenes().LoadScene(game::StoreDemo::SceneName).Result();
     } else {
         game::SplashScene::RegisterScenes(app);
+        game::MenuScene::SetTestLevelsShown(options.testLevels);
         app.Scenes().LoadScene(game::SplashScene::SceneName).Result();
         if (options.screens) {
             // --level N --screens: once the menu is up, straight to that level's screen.

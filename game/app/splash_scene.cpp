@@ -17,7 +17,7 @@
 #include "game/play/level_art.h"
 #include "game/play/level_scene.h"
 #include "game/services/audio.h"
-#include "game/ui/menu_scene.h"
+#include "game/ui/menu/menu_scene.h"
 #include "game/ui/skin/skin_scene.h"
 #include "game/ui/title_art.h"
 #include "game/ui/transition_layer.h"
@@ -45,7 +45,15 @@ void SplashScene::RegisterScenes(engine::App& app) {
             root.CreateChild("Backdrop").AddBehaviour<LevelBackdrop>(*view, picture);
         }
     });
-    MenuScene::SetStageAction([&app](engine::Canvas& canvas) { LevelScene::PlayStage(app, canvas); });
+    MenuScene::SetRoutes({.playStage = [&app](engine::Canvas& canvas) { LevelScene::PlayStage(app, canvas); },
+                          .playLevel = [](std::int32_t level) { LevelScene::GoToLevel(level); },
+                          .isChangingScreen = [] { return LevelScene::IsNavigating(); },
+                          .skinSceneShown =
+                              [](engine::Scene& scene) {
+                                  if (SkinScene* skins = scene.FindFirst<SkinScene>()) {
+                                      skins->ShowTab(SkinScene::TabType::Hero);
+                                  }
+                              }});
 }
 
 SplashScene::SplashScene(engine::Node& node, engine::App& app) : Behaviour(node), _app(app) {}

@@ -36,7 +36,7 @@
 #include "game/ui/block_dialog.h"
 #include "game/ui/level_completed_dialog.h"
 #include "game/ui/level_end_dialogs.h"
-#include "game/ui/menu_scene.h"
+#include "game/ui/menu/menu_scene.h"
 #include "game/ui/pause_dialog.h"
 #include "game/ui/reward_info_dialog.h"
 #include "game/ui/shop/shop_dialog.h"

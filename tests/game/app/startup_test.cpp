@@ -29,7 +29,7 @@
 #include "game/services/iap_manager.h"
 #include "game/services/null_ads_manager.h"
 #include "game/services/store_manager.h"
-#include "game/ui/menu_scene.h"
+#include "game/ui/menu/menu_scene.h"
 #include "game/ui/transition_layer.h"
 #include "platform/engine/app/app.h"
 #include "platform/engine/assets/assets.h"
