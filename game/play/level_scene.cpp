@@ -26,6 +26,7 @@
 #include "game/play/level_art.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_view.h"
+#include "game/play/on_screen_controls.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_screen.h"
 #include "game/services/click_event.h"
@@ -229,7 +230,9 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
         _introLayer->GetNode().SetActive(false);
     }
 
+    _leaveHook = app.AddLeaveHook([this] { _leftWindow = true; });
     _view.SetReceivesUpdates(false);
+    _controls = std::make_unique<OnScreenControls>(canvas);
     if (gLevelSceneAutoplay) {
         _view.SetInputDetector(
             std::make_shared<AutoplayInputDetector>(_view.LevelManager(), [this] { return _simulated; }));
@@ -239,7 +242,7 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
             std::make_shared<MultipleInputDetector>(std::vector<std::shared_ptr<IInputDetector>>{
                 std::make_shared<KeyboardInputDetector>(input),
                 std::make_shared<KeyboardAbilityInputDetector>(input),
-                std::make_shared<GamepadInputDetector>(input)}));
+                std::make_shared<GamepadInputDetector>(input), _controls->Detector()}));
     }
     Subscribe();
     RefreshStats();
@@ -247,10 +250,12 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
 
 LevelScene::~LevelScene() {
     _observers.Clear();
+    _app.RemoveLeaveHook(_leaveHook);
 }
 
 void LevelScene::OnDestroy() {
     _observers.Clear();
+    _app.RemoveLeaveHook(_leaveHook);
     if (_analytics) {
         _analytics->PopAllScreens();
     }
@@ -314,6 +319,8 @@ void LevelScene::RefreshStats() {
     set("SpeedCount", hero.GetStats(CharacterStats::Speed));
     set("HealthCount", held(BoosterType::Heart));
     set("ShieldCount", held(BoosterType::Shield));
+    _controls->SetCounts(held(BoosterType::Shield), held(BoosterType::ThroughBomb),
+                         held(BoosterType::ThroughSoftBlock));
 }
 
 void LevelScene::LoadLevel(std::int32_t level) {
@@ -356,10 +363,21 @@ void LevelScene::SetControlsShown(bool shown) {
 }
 
 void LevelScene::Update(float dt) {
+    // The player left the window while it stood still: the level waits for them under the pause
+    // dialog, which opens before the level steps again.
+    if (_leftWindow) {
+        _leftWindow = false;
+        if (CanPause()) {
+            engine::PlatformLog::Info("Level screen: the window lost focus; paused");
+            ShowPauseDialog();
+        }
+    }
     _elapsed += dt;
     if (!_view.IsPaused()) {
         _simulated += dt;
     }
+    // The joystick is read before the level steps, so a drag moves the hero in the same frame.
+    _controls->Update(_app.Input(), _controlsShown && !_view.IsPaused() && _canvas.TopModal() == nullptr);
     _view.Update(dt);
     if (_introSeconds >= 0.0f) {
         _introSeconds += dt;
@@ -429,12 +447,21 @@ void LevelScene::Click(std::string_view button) const {
     }
 }
 
+bool LevelScene::CanPause() const {
+    // Not under the intro, not once the level is ending, and never twice.
+    return !_ended && _controlsShown && _canvas.TopModal() == nullptr;
+}
+
 void LevelScene::OnPauseButtonPressed() {
-    if (_ended || !_controlsShown || _canvas.TopModal() != nullptr) {
+    if (!CanPause()) {
         return;
     }
     Breadcrumb("OnPauseButtonPressed", 430);
     Click("pause");
+    ShowPauseDialog();
+}
+
+void LevelScene::ShowPauseDialog() {
     _view.SetIsPaused(true);
     PauseDialog& dialog = PauseDialog::Show(_canvas, _app.IsHeadless());
     dialog.SetDidHideCallback([this](std::int32_t result) {

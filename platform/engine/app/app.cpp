@@ -177,6 +177,32 @@ bool App::RemoveFrameHook(FrameHookId id) {
     return false;
 }
 
+FrameHookId App::AddLeaveHook(std::function<void()> hook) {
+    if (!hook) {
+        throw std::invalid_argument("hook");
+    }
+    _leaveHooks.emplace_back(++_lastHookId, std::move(hook));
+    return _lastHookId;
+}
+
+bool App::RemoveLeaveHook(FrameHookId id) {
+    return std::erase_if(_leaveHooks, [id](const auto& entry) { return entry.first == id; }) > 0;
+}
+
+void App::SetWindowState(bool focused, bool minimised) {
+    const bool wasPaused = IsPaused();
+    _focused = focused;
+    _minimised = minimised;
+    if (wasPaused || !IsPaused()) {
+        return;
+    }
+    // A copy: a hook may add or remove hooks.
+    const auto hooks = _leaveHooks;
+    for (const auto& [id, hook] : hooks) {
+        Guarded("a leave hook", [&] { hook(); });
+    }
+}
+
 double App::NextFrameSeconds() {
     const double now = _realClock.NowSeconds();
     const double elapsed = now - _lastRealSeconds;
@@ -274,20 +300,20 @@ void App::HandleEvent(const SDL_Event& event) {
                     _renderer->RequestPresent();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    _focused = false;
                     _input.ReleaseAll();
+                    SetWindowState(false, _minimised);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    _focused = true;
+                    SetWindowState(true, _minimised);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    _minimised = true;
+                    SetWindowState(_focused, true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    _minimised = false;
+                    SetWindowState(_focused, false);
                     _renderer->RequestPresent();
                     break;
                 default:

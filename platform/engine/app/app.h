@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/app/frame_stats.h"
@@ -95,6 +96,12 @@ class App {
     FrameHookId AddFrameHook(std::function<void(float)> hook);
     /// Removes a hook (it does not run again, even later in the current frame). True if it existed.
     bool RemoveFrameHook(FrameHookId id);
+    /// Adds a function run when the player leaves the window (it loses focus or is minimised), once
+    /// per leaving, while the events are pumped. The frames' updates stop until the player is back,
+    /// so this is the only moment a screen hears of it (a level pauses itself).
+    FrameHookId AddLeaveHook(std::function<void()> hook);
+    /// True if the hook existed.
+    bool RemoveLeaveHook(FrameHookId id);
 
     SceneManager& Scenes() { return *_scenes; }
     InputState& Input() { return _input; }
@@ -139,6 +146,7 @@ class App {
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     void RunHooks(float dt);
+    void SetWindowState(bool focused, bool minimised);
     double NextFrameSeconds();
     void RecordFrame(bool presented, std::uint32_t drawCalls);
 
@@ -154,6 +162,7 @@ class App {
     // After the renderer, so that behaviours holding textures go first.
     std::unique_ptr<SceneManager> _scenes;
     std::vector<FrameHook> _hooks;
+    std::vector<std::pair<FrameHookId, std::function<void()>>> _leaveHooks;
     FrameHookId _lastHookId = 0;
 
     FrameStats _stats;
