@@ -95,7 +95,7 @@ struct BombLevel {
         level.SetMapManager(map);
         level.SetStateManager(std::make_shared<DefaultStateManager>(level));
         level.SetMonsterManager(std::make_shared<NullMonsterManager>());
-        TriggerEntity::SetEffects(std::make_shared<CharacterTriggerEffects>());
+        level.SetTriggerEffects(std::make_shared<CharacterTriggerEffects>());
 
         // The walls of a 31 x 13 level with pillars on the even cells, as bodies only: flames are
         // not stopped by them, which makes every explosion as big as it can be.
@@ -113,7 +113,6 @@ struct BombLevel {
         // Its own flames would stun it every few steps; the bench is about bombs, not about hits.
         manager->EnableInvincible(1e9f);
     }
-    ~BombLevel() { TriggerEntity::SetEffects(nullptr); }
 
     engine::Scene scene{"BenchBombs"};
     engine::Node& view;

@@ -435,7 +435,7 @@ struct HeroLevel {
         level.SetStateManager(std::make_shared<DefaultStateManager>(level));
         monsters = std::make_shared<game::DefaultMonsterManager>(level);
         level.SetMonsterManager(monsters);
-        TriggerEntity::SetEffects(std::make_shared<game::CharacterTriggerEffects>(
+        level.SetTriggerEffects(std::make_shared<game::CharacterTriggerEffects>(
             std::make_shared<game::MonsterTriggerEffects>(audio)));
 
         AddPillaredArena(*map);
@@ -449,7 +449,6 @@ struct HeroLevel {
         }
         FillUpWanderers();
     }
-    ~HeroLevel() { TriggerEntity::SetEffects(nullptr); }
     HeroLevel(const HeroLevel&) = delete;
 
     /// Meets the busiest moments of deaths once: every wanderer burnt at the same time, leaving as
@@ -648,7 +647,7 @@ struct BossLevel {
         level.SetMonsterManager(monsters);
         level.EntityManager().AddActivity(std::make_shared<UpdateActivity>(level.EntityManager()));
         level.EntityManager().AddActivity(std::make_shared<Director>(*this));
-        TriggerEntity::SetEffects(
+        level.SetTriggerEffects(
             std::make_shared<game::BossTriggerEffects>(std::make_shared<game::MonsterTriggerEffects>(audio)));
 
         auto hard = std::make_shared<DefaultBlockConfig>();
@@ -669,7 +668,6 @@ struct BossLevel {
             boss.Model().SetPosition({15.0f, 8.0f});
         });
     }
-    ~BossLevel() { TriggerEntity::SetEffects(nullptr); }
 
     /// Meets once the busiest moment the director allows: kMaxRobots + 1 robots on the field at the
     /// same time, then all of them burnt at once, leaving as many death puffs. Summons that die

@@ -148,6 +148,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_flag("--analytics-log", options.analyticsLog,
                  "Write analytics events and breadcrumbs to the game's log instead of the Firebase stand-in")
         ->excludes(noFirebaseOption);
+    std::string presetPrefs;
+    auto* presetPrefsOption =
+        cli.add_option("--preset-prefs", presetPrefs,
+                       "Write these save keys (a JSON object) into the save before start-up, for tests")
+            ->type_name("FILE")
+            ->check(InputFile());
 
     // CLI11 takes its argument list last-first.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -197,6 +203,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (*hostTranscriptOption) {
         options.hostTranscript = hostTranscript;
+    }
+    if (*presetPrefsOption) {
+        options.presetPrefs = presetPrefs;
     }
     if (*checkMapOption) {
         options.checkMap = checkMap;

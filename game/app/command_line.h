@@ -60,6 +60,9 @@ struct CommandLineOptions {
     /// Analytics events and breadcrumbs go to the game's log (the logging back-ends), as in a
     /// developer's build, instead of the Firebase stand-in.
     bool analyticsLog = false;
+    /// A JSON object of save keys and values written into the save before start-up (for tests that
+    /// start from a prepared player).
+    std::optional<std::filesystem::path> presetPrefs;
 };
 
 /// What parsing decided: run the game with `options`, or stop at once with `exitCode` after printing

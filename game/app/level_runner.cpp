@@ -29,7 +29,6 @@
 #include "game/level/config_manager.h"
 #include "game/level/entity_manager.h"
 #include "game/level/state_manager.h"
-#include "game/level/trigger_entity.h"
 #include "game/level/viewport_handler.h"
 #include "game/play/level_builder.h"
 #include "game/services/analytics_screen.h"
@@ -196,7 +195,6 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
 
 LevelRunner::~LevelRunner() {
     _observers.Clear();
-    TriggerEntity::SetEffects(nullptr);
 }
 
 void LevelRunner::OnDestroy() {

@@ -15,6 +15,7 @@
 #include "game/app/firebase_setup.h"
 #include "game/app/level_runner.h"
 #include "game/app/native_host_setup.h"
+#include "game/app/preset_prefs.h"
 #include "game/app/run_report.h"
 #include "game/app/script_runner.h"
 #include "game/app/splash_scene.h"
@@ -93,6 +94,9 @@ int RunGame(const game::CommandLineOptions& options) {
     // framework and every service and then fades over to the menu.
     engine::SetSharedPreferences(
         engine::OpenPreferences(options.dataDir.value_or(DefaultDataDir()) / "prefs.sqlite3"));
+    if (options.presetPrefs) {
+        game::ApplyPresetPrefs(*options.presetPrefs, engine::SharedPreferences());
+    }
     // The native host the framework's native side talks to (the simulator, or none with --no-host).
     const game::NativeHostScope nativeHost(options, options.dataDir.value_or(DefaultDataDir()));
     // The app store the game buys through, its account kept in the data folder beside the save.

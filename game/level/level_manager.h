@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace game {
 
@@ -16,6 +17,7 @@ class ICharacterManager;
 class IMapManager;
 class IStateManager;
 class IMonsterManager;
+class ITriggerEffects;
 
 class ILevelManager {
   public:
@@ -30,6 +32,9 @@ class ILevelManager {
     virtual IMapManager& MapManager() const = 0;
     virtual IStateManager& StateManager() const = 0;
     virtual IMonsterManager& MonsterManager() const = 0;
+    /// What the contacts between this level's actors do; null until the actors install theirs
+    /// (contacts then change nothing).
+    virtual std::shared_ptr<ITriggerEffects> TriggerEffects() const = 0;
 
     /// Advances the level by one frame of `delta` seconds: the timers first, then the entities.
     virtual void ProcessUpdate(float delta) = 0;
@@ -50,6 +55,7 @@ class DefaultLevelManager : public ILevelManager {
     IMapManager& MapManager() const override;
     IStateManager& StateManager() const override;
     IMonsterManager& MonsterManager() const override;
+    std::shared_ptr<ITriggerEffects> TriggerEffects() const override { return _triggerEffects; }
 
     void SetConfigManager(std::shared_ptr<IConfigManager> manager);
     void SetRandomManager(std::shared_ptr<IRandomManager> manager);
@@ -60,6 +66,9 @@ class DefaultLevelManager : public ILevelManager {
     void SetMapManager(std::shared_ptr<IMapManager> manager);
     void SetStateManager(std::shared_ptr<IStateManager> manager);
     void SetMonsterManager(std::shared_ptr<IMonsterManager> manager);
+    /// May be set at any time, and again: each level keeps its own, so two levels (a test beside
+    /// the game, a level being torn down while the next is built) never share them.
+    void SetTriggerEffects(std::shared_ptr<ITriggerEffects> effects) { _triggerEffects = std::move(effects); }
 
     /// ScheduleManager().ProcessUpdate(delta), then EntityManager().ProcessUpdate(delta).
     void ProcessUpdate(float delta) override;
@@ -74,6 +83,7 @@ class DefaultLevelManager : public ILevelManager {
     std::shared_ptr<IMapManager> _mapManager;
     std::shared_ptr<IStateManager> _stateManager;
     std::shared_ptr<IMonsterManager> _monsterManager;
+    std::shared_ptr<ITriggerEffects> _triggerEffects;
 };
 
 }  // namespace game

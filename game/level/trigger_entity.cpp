@@ -3,22 +3,10 @@
 #include <array>
 
 #include "game/level/entity.h"
+#include "game/level/level_manager.h"
 
 namespace game {
 namespace {
-
-/// Effects until the actors install theirs: contacts are relayed but change nothing.
-class InertTriggerEffects : public ITriggerEffects {
-  public:
-    void CharacterTouchedMonster(game::Entity&, game::Entity&) override {}
-    void CharacterTouchedBombFire(game::Entity&, game::Entity&) override {}
-    void CharacterTouchedLevelExit(game::Entity&, game::Entity&) override {}
-    void CharacterTouchedBoss(game::Entity&, game::Entity&) override {}
-    void CharacterTouchedBossWeapon(game::Entity&, game::Entity&) override {}
-    void MonsterTouchedBomb(game::Entity&, game::Entity&) override {}
-    void MonsterTouchedBombFire(game::Entity&, game::Entity&) override {}
-    void BossTouchedBombFire(game::Entity&, game::Entity&) override {}
-};
 
 constexpr std::array<TriggerHandler, 8> kHandlers{{
     {"Character", "Monster", &ITriggerEffects::CharacterTouchedMonster},
@@ -31,11 +19,6 @@ constexpr std::array<TriggerHandler, 8> kHandlers{{
     {"Boss", "BombFire", &ITriggerEffects::BossTouchedBombFire},
 }};
 
-std::shared_ptr<ITriggerEffects>& InstalledEffects() {
-    static std::shared_ptr<ITriggerEffects> effects = std::make_shared<InertTriggerEffects>();
-    return effects;
-}
-
 }  // namespace
 
 TriggerEntity::TriggerEntity(engine::Node& node) : EntityComponent(node) {}
@@ -44,22 +27,18 @@ std::span<const TriggerHandler> TriggerEntity::Handlers() {
     return kHandlers;
 }
 
-void TriggerEntity::SetEffects(std::shared_ptr<ITriggerEffects> effects) {
-    InstalledEffects() = effects ? std::move(effects) : std::make_shared<InertTriggerEffects>();
-}
-
-ITriggerEffects& TriggerEntity::Effects() {
-    return *InstalledEffects();
-}
-
 void TriggerEntity::Relay(const TriggerEntity& other) const {
     game::Entity* first = _owner;
     game::Entity* second = other.Owner();
     if (first == nullptr || second == nullptr) {
         return;
     }
-    // Keep the effects alive for the whole relay even if one of them installs others.
-    const std::shared_ptr<ITriggerEffects> effects = InstalledEffects();
+    ILevelManager* level = first->LevelManager();
+    // Held for the whole relay, even if an effect installs others.
+    const std::shared_ptr<ITriggerEffects> effects = level != nullptr ? level->TriggerEffects() : nullptr;
+    if (!effects) {
+        return;
+    }
     for (const TriggerHandler& handler : kHandlers) {
         // An earlier effect may have killed either owner; later rows then see it dead.
         if (!first->IsAlive() || !second->IsAlive()) {

@@ -5,8 +5,8 @@
 // effect runs exactly once, from the relay of the first participant.
 //
 // The handlers and their order belong to the level world; what each one does belongs to the actors,
-// which install their ITriggerEffects once (TriggerEntity::SetEffects). Until then the effects are
-// inert.
+// which install their ITriggerEffects on the level (DefaultLevelManager::SetTriggerEffects). Until
+// then, and for an owner not registered with a level, contacts change nothing.
 #pragma once
 
 #include <memory>
@@ -54,17 +54,14 @@ class TriggerEntity : public EntityComponent, public engine::IContactOwner {
 
     /// The eight handlers, in the order they run.
     static std::span<const TriggerHandler> Handlers();
-    /// Installs the actors' effects for every relay (null puts back the inert ones).
-    static void SetEffects(std::shared_ptr<ITriggerEffects> effects);
-    /// The effects in use.
-    static ITriggerEffects& Effects();
 
     /// The entity this relay speaks for; set by that entity when it is initialised.
     game::Entity* Owner() const { return _owner; }
     void SetOwner(game::Entity* owner) { _owner = owner; }
 
     /// Runs every handler with (Owner, other's Owner) whose classes match and whose owners are both
-    /// alive. Does nothing when either owner is missing.
+    /// alive, with the effects of the first owner's level. Does nothing when either owner is missing
+    /// or the level has no effects.
     void Relay(const TriggerEntity& other) const;
 
     /// Contacts from the physics world: a begin with another relay's collider (a trigger overlap

@@ -72,6 +72,7 @@ LevelAssembly::Level LevelAssembly::Assemble(Inputs inputs) {
     levelManager->SetStateManager(std::make_shared<DefaultStateManager>(*levelManager));
     levelManager->SetMonsterManager(inputs.MakeMonsterManager ? inputs.MakeMonsterManager(*levelManager)
                                                               : std::make_shared<NullMonsterManager>());
+    levelManager->SetTriggerEffects(std::move(inputs.TriggerEffects));
     return level;
 }
 

@@ -35,6 +35,7 @@ class ILevelService;
 class IMapManager;
 class IMonsterManager;
 class IShopBoosterManager;
+class ITriggerEffects;
 class ViewportHandler;
 
 class LevelAssembly {
@@ -71,6 +72,8 @@ class LevelAssembly {
         CharacterManagerFactory MakeCharacterManager;
         MapManagerFactory MakeMapManager;
         MonsterManagerFactory MakeMonsterManager;
+        /// What contacts between the actors do; null: nothing.
+        std::shared_ptr<ITriggerEffects> TriggerEffects;
     };
 
     struct Level {

@@ -71,8 +71,6 @@ LevelView& LevelBuilder::Build(engine::Scene& scene, const Settings& settings) {
     creator->RegisterFactory(EntityClass::Of<Boss>(),
                              Boss::Factory(view, settings.BossSkeletons, settings.Camera));
     creator->RegisterFactory(EntityClass::Of<BossDie>(), BossDie::Factory(view, settings.BossSkeletons));
-    TriggerEntity::SetEffects(std::make_shared<BossTriggerEffects>(
-        std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio))));
 
     LevelView::Settings levelSettings;
     levelSettings.LevelConfigs = settings.Levels;
@@ -84,6 +82,8 @@ LevelView& LevelBuilder::Build(engine::Scene& scene, const Settings& settings) {
     levelSettings.PhysicsLayers =
         engine::PhysicsLayers::LoadFile(engine::Assets::Resolve("Configs/physics_layers", {".json"}));
     levelSettings.Services = settings.Services;
+    levelSettings.TriggerEffects = std::make_shared<BossTriggerEffects>(
+        std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio)));
     levelSettings.MakeCharacterManager = [audio](ILevelManager& level, engine::Node& layer,
                                                  const LevelServices&) {
         return std::make_shared<DefaultCharacterManager>(

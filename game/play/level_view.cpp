@@ -105,6 +105,7 @@ void LevelView::Initialize() {
     inputs.MakeCharacterManager = _settings.MakeCharacterManager;
     inputs.MakeMapManager = _settings.MakeMapManager;
     inputs.MakeMonsterManager = _settings.MakeMonsterManager;
+    inputs.TriggerEffects = _settings.TriggerEffects;
     _assembled = LevelAssembly::Assemble(std::move(inputs));
     _initialized = true;
 }

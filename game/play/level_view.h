@@ -25,6 +25,7 @@ namespace game {
 class IController;
 class IEntityCreator;
 class IConfigManager;
+class ITriggerEffects;
 
 /// What the level view announces. Every field may be left empty.
 struct LevelObserver {
@@ -93,6 +94,8 @@ class LevelView : public engine::Behaviour {
         LevelAssembly::CharacterManagerFactory MakeCharacterManager;
         LevelAssembly::MapManagerFactory MakeMapManager;
         LevelAssembly::MonsterManagerFactory MakeMonsterManager;
+        /// What contacts between the actors do; null: nothing.
+        std::shared_ptr<ITriggerEffects> TriggerEffects;
     };
 
     /// Initialises at once (assembling the level manager) and subscribes to the level's managers.

@@ -12,6 +12,7 @@
 #include "game/level/booster_manager.h"
 #include "game/level/character_manager.h"
 #include "game/services/shop_booster_stock.h"
+#include "tests/support/quiet_audio.h"
 
 namespace game {
 
@@ -110,19 +111,8 @@ class FakeShopStock : public IShopBoosterStock {
     std::map<BoosterType, int32_t> counts;
 };
 
-class MockAudioManager : public brenvik::IAudioManager {
+class MockAudioManager : public testsupport::QuietAudio {
   public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return true; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return true; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 1.0f; }
-    void SetSoundVolume(float) override {}
-    void PlayMusic(brenvik::AudioId) override {}
     MOCK_METHOD(void, PlaySound, (brenvik::AudioId id), (override));
 };
 

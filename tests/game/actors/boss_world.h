@@ -226,13 +226,12 @@ class BossWorld {
                  [this](MonsterSkin skin) {
                      announced.push_back("skin " + std::to_string(static_cast<int32_t>(skin)));
                  }});
-        TriggerEntity::SetEffects(std::make_shared<CharacterTriggerEffects>(
+        level.SetTriggerEffects(std::make_shared<CharacterTriggerEffects>(
             std::make_shared<BossTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio))));
         boosters->SetStackableBooster(BoosterType::Heart, 3);
         boosters->SetStackableBooster(BoosterType::Fire, 1);
         boosters->SetStackableBooster(BoosterType::Bomb, 3);
     }
-    ~BossWorld() { TriggerEntity::SetEffects(nullptr); }
     BossWorld(const BossWorld&) = delete;
     BossWorld& operator=(const BossWorld&) = delete;
 

@@ -148,11 +148,10 @@ class HeroWorld {
         state->AddObserver({.Completed = [this](CompleteReason reason) { completed.push_back(reason); },
                             .Failed = [this](FailureReason reason) { failed.push_back(reason); }});
 
-        TriggerEntity::SetEffects(std::make_shared<CharacterTriggerEffects>());
+        level.SetTriggerEffects(std::make_shared<CharacterTriggerEffects>());
         boosters->stacks = {
             {BoosterType::Fire, 1}, {BoosterType::Bomb, 1}, {BoosterType::Skate, 1}, {BoosterType::Heart, 3}};
     }
-    ~HeroWorld() { TriggerEntity::SetEffects(nullptr); }
 
     /// Pushes the hero at (x, y).
     Character& PushHero(float x, float y) {

@@ -181,13 +181,12 @@ class MonsterWorld {
         level.SetStateManager(std::make_shared<DefaultStateManager>(level));
         monsters = std::make_shared<DefaultMonsterManager>(level);
         level.SetMonsterManager(monsters);
-        TriggerEntity::SetEffects(
+        level.SetTriggerEffects(
             std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio)));
         boosters->SetStackableBooster(BoosterType::Heart, 3);
         boosters->SetStackableBooster(BoosterType::Bomb, 3);
         boosters->SetStackableBooster(BoosterType::Fire, 1);
     }
-    ~MonsterWorld() { TriggerEntity::SetEffects(nullptr); }
     MonsterWorld(const MonsterWorld&) = delete;
     MonsterWorld& operator=(const MonsterWorld&) = delete;
 

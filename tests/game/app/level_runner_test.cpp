@@ -28,25 +28,10 @@
 #include "platform/engine/sprites/sprite_library.h"
 #include "platform/engine/view/view_context.h"
 #include "tests/framework/analytics/recording_analytics.h"
+#include "tests/support/quiet_audio.h"
 
 namespace game {
 namespace {
-
-class SilentAudio : public brenvik::IAudioManager {
-  public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return true; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return true; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 1.0f; }
-    void SetSoundVolume(float) override {}
-    void PlayMusic(brenvik::AudioId) override {}
-    void PlaySound(brenvik::AudioId) override {}
-};
 
 const std::string kFixtures = BOOMGRID_FIXTURE_DIR "/levelplay/";
 
@@ -67,7 +52,7 @@ class BotRun {
         settings.Levels = LevelRunner::LoadLevels(options);
         settings.Seed = seed;
         settings.Config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
-        settings.Services.AudioManager = std::make_shared<SilentAudio>();
+        settings.Services.AudioManager = std::make_shared<testsupport::QuietAudio>();
         _camera.SetOrthographicHalfHeight(5.625f);
         _camera.SetAspect(16.0f / 9.0f);
         settings.Camera = &_camera;

@@ -13,6 +13,7 @@
 #include "game/actors/bosses/boss.h"
 #include "game/actors/hero/character.h"
 #include "game/actors/monsters/monster.h"
+#include "game/level/level_manager.h"
 #include "level_core_world.h"
 #include "platform/engine/physics/physics_world.h"
 
@@ -47,23 +48,24 @@ class RecordingEffects : public ITriggerEffects {
     }
 };
 
-/// Installs recording effects for one test and puts the inert ones back after it.
+/// A level whose contacts record what they do.
 class TriggerEntityTest : public ::testing::Test {
   protected:
-    void SetUp() override { TriggerEntity::SetEffects(effects); }
-    void TearDown() override { TriggerEntity::SetEffects(nullptr); }
+    TriggerEntityTest() { level.SetTriggerEffects(effects); }
 
-    /// A bare entity of class T with a relay owned by it, on its own node.
+    /// A bare entity of class T of `owner`'s level, with a relay owned by it, on its own node.
     template <class T>
-    TriggerEntity& Relay() {
+    TriggerEntity& Relay(DefaultLevelManager* owner = nullptr) {
         engine::Node& node = scene.CreateNode();
         T& entity = node.AddBehaviour<T>();
+        entity.SetLevelManager(owner != nullptr ? owner : &level);
         TriggerEntity& relay = node.AddBehaviour<TriggerEntity>();
         relay.SetOwner(&entity);
         return relay;
     }
 
     std::shared_ptr<RecordingEffects> effects = std::make_shared<RecordingEffects>();
+    DefaultLevelManager level;
     engine::Scene scene{"TriggerTest"};
 };
 
@@ -101,12 +103,31 @@ TEST_F(TriggerEntityTest, RunsOnlyTheHandlersWhoseClassesMatchInTheirOrder) {
 TEST_F(TriggerEntityTest, DeadOrMissingOwnersRunNothing) {
     TriggerEntity& hero = Relay<Character>();
     TriggerEntity& monster = Relay<Monster>();
+    // Killed while out of the level, so that no entity manager is asked to remove it.
+    monster.Owner()->SetLevelManager(nullptr);
     monster.Owner()->Kill();
+    monster.Owner()->SetLevelManager(&level);
     hero.Relay(monster);
     TriggerEntity& unowned = scene.CreateNode().AddBehaviour<TriggerEntity>();
     hero.Relay(unowned);
     unowned.Relay(hero);
     EXPECT_TRUE(effects->calls.empty());
+}
+
+TEST_F(TriggerEntityTest, EachLevelRunsItsOwnEffectsAndALevelWithoutThemNothing) {
+    auto otherEffects = std::make_shared<RecordingEffects>();
+    DefaultLevelManager other;
+    other.SetTriggerEffects(otherEffects);
+    DefaultLevelManager bare;
+
+    Relay<Character>(&other).Relay(Relay<Monster>(&other));
+    Relay<Character>(&bare).Relay(Relay<Monster>(&bare));
+    TriggerEntity& unregistered = Relay<Character>();
+    unregistered.Owner()->SetLevelManager(nullptr);
+    unregistered.Relay(Relay<Monster>());
+
+    EXPECT_TRUE(effects->calls.empty());
+    EXPECT_THAT(otherEffects->calls, ElementsAre("CharacterTouchedMonster(Character, Monster)"));
 }
 
 TEST_F(TriggerEntityTest, ContactsOfTheLevelPhysicsReachTheRelaysAfterTheStep) {

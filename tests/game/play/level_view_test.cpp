@@ -30,6 +30,7 @@
 #include "platform/engine/scene/scene.h"
 #include "tests/game/level/level_test_maps.h"
 #include "tests/game/level/plain_monster_manager.h"
+#include "tests/support/quiet_audio.h"
 
 namespace game {
 namespace {
@@ -104,20 +105,9 @@ class CountingController : public NullController {
     int steps = 0;
 };
 
-class MusicRecorder : public brenvik::IAudioManager {
+class MusicRecorder : public testsupport::QuietAudio {
   public:
-    engine::Task<bool> Initialize() override { return engine::Task<bool>::FromResult(true); }
-    void Destroy() override {}
-    bool IsMusicEnabled() const override { return true; }
-    void SetIsMusicEnabled(bool) override {}
-    bool IsSoundEnabled() const override { return true; }
-    void SetIsSoundEnabled(bool) override {}
-    float MusicVolume() const override { return 1.0f; }
-    void SetMusicVolume(float) override {}
-    float SoundVolume() const override { return 1.0f; }
-    void SetSoundVolume(float) override {}
     void PlayMusic(brenvik::AudioId id) override { music.push_back(id); }
-    void PlaySound(brenvik::AudioId) override {}
     std::vector<brenvik::AudioId> music;
 };
 

@@ -215,9 +215,6 @@ class ScriptedLevel {
     ScriptedLevel() {
         engine::Assets::SetRoot(BOOMGRID_SOURCE_DIR "/assets");
         engine::SeedSharedRandom(kSeed);
-        TriggerEntity::SetEffects(
-            std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio)));
-
         // The game's tuning, except that every destroyed block drops a booster, always a Fire.
         DefaultConfigManager::Data tuning = DefaultConfigManager::LoadAsset().Fields();
         tuning.boosterDropRate = 100.0f;
@@ -249,6 +246,8 @@ class ScriptedLevel {
         settings.PhysicsLayers =
             engine::PhysicsLayers::LoadFile(engine::Assets::Resolve("Configs/physics_layers", {".json"}));
         settings.Services = LevelServices{.AudioManager = audio};
+        settings.TriggerEffects =
+            std::make_shared<CharacterTriggerEffects>(std::make_shared<MonsterTriggerEffects>(audio));
         settings.MakeCharacterManager = [this](ILevelManager& level, engine::Node& layer,
                                                const LevelServices&) {
             return std::make_shared<DefaultCharacterManager>(
@@ -284,7 +283,6 @@ class ScriptedLevel {
     }
     ~ScriptedLevel() {
         _observers.Clear();
-        TriggerEntity::SetEffects(nullptr);
         engine::Assets::SetRoot({});
     }
     ScriptedLevel(const ScriptedLevel&) = delete;
