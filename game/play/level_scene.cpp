@@ -23,6 +23,7 @@
 #include "game/level/booster_manager.h"
 #include "game/level/character_manager.h"
 #include "game/play/boss_stats.h"
+#include "game/play/boss_theme_transition.h"
 #include "game/play/level_art.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_view.h"
@@ -233,6 +234,15 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
     _leaveHook = app.AddLeaveHook([this] { _leftWindow = true; });
     _view.SetReceivesUpdates(false);
     _controls = std::make_unique<OnScreenControls>(canvas);
+    {
+        // Over the whole HUD, centred on the screen.
+        const LevelArt& art = LevelArt::Install(app);
+        engine::Node& node = canvas.GetNode().CreateChild("ThemeTransition");
+        node.SetLocalPosition(
+            {engine::Canvas::ReferenceSize.x / 2.0f, engine::Canvas::ReferenceSize.y / 2.0f, 0.0f});
+        _themeTransition = &node.AddBehaviour<BossThemeTransition>(art.View(), art.ThemeTransition(),
+                                                                   BossThemeTransition::DefaultAnimations());
+    }
     if (gLevelSceneAutoplay) {
         _view.SetInputDetector(
             std::make_shared<AutoplayInputDetector>(_view.LevelManager(), [this] { return _simulated; }));
@@ -512,15 +522,29 @@ void LevelScene::OnCompleted() {
             result != static_cast<std::int32_t>(LevelCompletedDialog::Result::NormalReward)) {
             BadResult();
         }
-        if (boss && _audio) {
-            _audio->PlayMusic(brenvik::AudioId(Audio::TransitionTheme));
-        }
-        if (_level + 1 >= static_cast<std::int32_t>(LevelArt::Install(_app).Levels().size())) {
-            ShowCampaignComplete();
+        if (!boss) {
+            GoOnAfterWin();
             return;
         }
-        CanPlayLevel(_level + 1);
+        if (_audio) {
+            _audio->PlayMusic(brenvik::AudioId(Audio::TransitionTheme));
+        }
+        _themeTransition->Show(_view.BossSkin(), [this] {
+            GoOnAfterWin();
+            // While the next screen fades in, the transition's last picture stays under the fade.
+            if (!gLevelSceneNavigating) {
+                _themeTransition->Hide();
+            }
+        });
     });
+}
+
+void LevelScene::GoOnAfterWin() {
+    if (_level + 1 >= static_cast<std::int32_t>(LevelArt::Install(_app).Levels().size())) {
+        ShowCampaignComplete();
+        return;
+    }
+    CanPlayLevel(_level + 1);
 }
 
 void LevelScene::ShowCampaignComplete() {

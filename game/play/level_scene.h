@@ -40,6 +40,7 @@ namespace game {
 class IAdsManager;
 class ILevelService;
 class IStoreManager;
+class BossThemeTransition;
 class LevelView;
 class OnScreenControls;
 
@@ -102,6 +103,7 @@ class LevelScene : public engine::Behaviour {
     const std::string& Clock() const { return _clockText; }
     bool IsIntroShowing() const { return _introSeconds >= 0.0f; }
     bool AreControlsShown() const { return _controlsShown; }
+    const BossThemeTransition& ThemeTransition() const { return *_themeTransition; }
     /// The joystick and the action buttons.
     const OnScreenControls& Controls() const { return *_controls; }
 
@@ -116,6 +118,8 @@ class LevelScene : public engine::Behaviour {
     void RefreshClock();
     void SetControlsShown(bool shown);
     void OnCompleted();
+    /// After a win (and a boss's theme transition): the next level, or the campaign's end.
+    void GoOnAfterWin();
     void OnFailed();
     void OnTimeOutResult(std::int32_t result);
     void ShowFailedDialog();
@@ -142,6 +146,7 @@ class LevelScene : public engine::Behaviour {
     std::shared_ptr<ILevelService> _levelService;
     brenvik::ObserverHandle _observers;
     std::unique_ptr<OnScreenControls> _controls;
+    BossThemeTransition* _themeTransition = nullptr;
     engine::Label* _time = nullptr;
     engine::Widget* _pauseButton = nullptr;
     engine::Widget* _boosterButton = nullptr;
