@@ -379,10 +379,12 @@ std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
     if (file.empty()) {
         return "expected a file";
     }
-    // The frame shown now: draw one if none has been yet.
     if (_app.FrameCount() == 0) {
         _app.RunFrames(1);
     }
+    // Headless scripts paint no frames (painting costs far more than playing); the picture of
+    // the moment is painted for the shot.
+    _app.DrawNow();
     _app.SaveScreenshot(file);
     return std::nullopt;
 }

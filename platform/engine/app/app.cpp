@@ -9,6 +9,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 #include "platform/engine/app/frame_stats_view.h"
 #include "platform/engine/log/log_escape.h"
@@ -237,22 +238,29 @@ void App::RunFrame() {
     bool presented = false;
     std::uint32_t drawCalls = 0;
     if (!_options.headless || _options.drawWhenHeadless) {
-        _renderer->BeginFrame();
-        Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
-        if (_statsShown) {
-            SubmitFrameStatsView(_renderer->Queue(), _stats.LastSecond());
-        }
-        if (_scenes->Current() != _drawnScene) {
-            // A new scene's art may sit where the old scene's was; never take it for the old picture.
-            _drawnScene = _scenes->Current();
-            _renderer->RequestPresent();
-        }
-        Guarded("presenting", [&] { _renderer->EndFrame(); });
-        presented = _renderer->LastFramePresented();
-        drawCalls = _renderer->LastDrawCalls();
+        std::tie(presented, drawCalls) = DrawFrame();
     }
     ++_frameCount;
     RecordFrame(presented, drawCalls);
+}
+
+std::pair<bool, std::uint32_t> App::DrawFrame() {
+    _renderer->BeginFrame();
+    Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
+    if (_statsShown) {
+        SubmitFrameStatsView(_renderer->Queue(), _stats.LastSecond());
+    }
+    if (_scenes->Current() != _drawnScene) {
+        // A new scene's art may sit where the old scene's was; never take it for the old picture.
+        _drawnScene = _scenes->Current();
+        _renderer->RequestPresent();
+    }
+    Guarded("presenting", [&] { _renderer->EndFrame(); });
+    return {_renderer->LastFramePresented(), _renderer->LastDrawCalls()};
+}
+
+void App::DrawNow() {
+    DrawFrame();
 }
 
 void App::RecordFrame(bool presented, std::uint32_t drawCalls) {

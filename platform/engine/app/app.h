@@ -119,6 +119,12 @@ class App {
     bool IsFrameStatsShown() const { return _statsShown; }
     void SetFrameStatsShown(bool shown) { _statsShown = shown; }
 
+    /// Draws the scene as it is now and presents it, without running a frame: nothing moves and no
+    /// time passes. A headless run that draws no frames paints one this way when it needs pixels.
+    void DrawNow();
+    /// Whether headless frames are drawn (AppOptions::drawWhenHeadless); a run may change it.
+    void SetDrawWhenHeadless(bool draw) { _options.drawWhenHeadless = draw; }
+
     /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
     void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
 
@@ -143,6 +149,8 @@ class App {
     };
 
     void RunFrame();
+    /// Draws and presents; whether it presented, and its draw calls.
+    std::pair<bool, std::uint32_t> DrawFrame();
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     void RunHooks(float dt);
