@@ -216,11 +216,15 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
     _bossHealth = dynamic_cast<engine::ProgressBar*>(canvas.FindWidget("BossHealth"));
     _introLayer = canvas.FindWidget("IntroLayer");
     _introText = dynamic_cast<engine::Label*>(canvas.FindWidget("IntroText"));
+    // The keys play the level (Space drops a bomb, Escape pauses), so the HUD's buttons are the
+    // pointer's only: a focused pause button would open the pause dialog with every bomb.
     if (auto* pause = dynamic_cast<engine::Button*>(_pauseButton)) {
         pause->SetOnClick([this] { OnPauseButtonPressed(); });
+        pause->SetTakesFocus(false);
     }
     if (auto* booster = dynamic_cast<engine::Button*>(_boosterButton)) {
         booster->SetOnClick([this] { OnBoosterButtonPressed(); });
+        booster->SetTakesFocus(false);
     }
     // Escape, or the pad's B, pauses; a dialog on top takes them first.
     canvas.SetBackAction([this] { OnPauseButtonPressed(); });
