@@ -91,7 +91,7 @@ engine::Task<void> FadeToMenu() {
     co_await TransitionLayer::Instance().FadeOut(TransitionLayer::DefaultDuration);
 }
 
-engine::Task<void> FadeToLevel(std::int32_t level) {
+engine::Task<void> FadeToLevel(std::int32_t level, std::int32_t fee) {
     bool loaded = false;
     try {
         co_await TransitionLayer::Instance().FadeIn(TransitionLayer::DefaultDuration);
@@ -103,6 +103,12 @@ engine::Task<void> FadeToLevel(std::int32_t level) {
         screen->LoadLevel(level);
         screen->ShowIntro();
         loaded = true;
+        // The play is paid once the level is there: a level that fails to load costs nothing.
+        if (fee > 0) {
+            if (auto store = LevelSceneService<IStoreManager>()) {
+                store->AddBalance("gold", -fee);
+            }
+        }
         co_await TransitionLayer::Instance().FadeOut(TransitionLayer::DefaultDuration);
     } catch (...) {
         LogNavigationFailure();
@@ -667,8 +673,7 @@ void LevelScene::CanPlayLevel(std::int32_t level) {
         return;
     }
     if (Gold() >= PLAY_COST) {
-        _store->AddBalance("gold", -PLAY_COST);
-        GoToLevel(level);
+        GoToPaidLevel(level, PLAY_COST);
         return;
     }
     AskForGold(
@@ -712,8 +717,7 @@ void LevelScene::PlayStage(engine::App& app, engine::Canvas& canvas) {
     const auto count = static_cast<std::int32_t>(LevelArt::Install(app).Levels().size());
     const std::int32_t level = NearestLevel(levels ? levels->CurrentLevel() : 0, count);
     if (store && store->GetBalance("gold") >= PLAY_COST) {
-        store->AddBalance("gold", -PLAY_COST);
-        GoToLevel(level);
+        GoToPaidLevel(level, PLAY_COST);
         return;
     }
     if (gNotEnoughHook) {
@@ -725,11 +729,15 @@ void LevelScene::PlayStage(engine::App& app, engine::Canvas& canvas) {
 }
 
 void LevelScene::GoToLevel(std::int32_t level) {
+    GoToPaidLevel(level, 0);
+}
+
+void LevelScene::GoToPaidLevel(std::int32_t level, std::int32_t fee) {
     if (gLevelSceneNavigating) {
         return;
     }
     gLevelSceneNavigating = true;
-    brenvik::Utils::NoAwait([level] { return FadeToLevel(level); });
+    brenvik::Utils::NoAwait([level, fee] { return FadeToLevel(level, fee); });
 }
 
 void LevelScene::GoToMenuScene() {

@@ -8,7 +8,8 @@
 // Only one screen change runs at a time: a second stage, replay or next press during a fade is
 // ignored, so it cannot take a second fee. A level number outside the campaign plays the nearest
 // real level; winning the last level shows that the campaign is complete and returns to the menu
-// without a fee. A change that fails after the fade logs the error and fades back to the menu.
+// without a fee. A change that fails after the fade logs the error and fades back to the menu; a
+// play's fee is taken only once its level has loaded.
 // A player who leaves the window while the level runs finds it paused under the pause dialog.
 #pragma once
 
@@ -94,6 +95,8 @@ class LevelScene : public engine::Behaviour {
     /// Pays PLAY_COST and goes to `level`, or asks for gold.
     void CanPlayLevel(std::int32_t level);
     static void GoToLevel(std::int32_t level);
+    /// GoToLevel, taking `fee` gold once the level has loaded (nothing when it fails to load).
+    static void GoToPaidLevel(std::int32_t level, std::int32_t fee);
     static void GoToMenuScene();
     /// Whether a screen change is running.
     static bool IsNavigating();
