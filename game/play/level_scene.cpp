@@ -241,6 +241,10 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
         _introLayer->GetNode().SetActive(false);
     }
 
+    // The top bar covers the view's top; the camera lets the field's top row come out from under it.
+    if (engine::Widget* bar = canvas.FindWidget("TopBar")) {
+        view.SetHudTopShare(bar->Size().y / engine::Canvas::ReferenceSize.y);
+    }
     _leaveHook = app.AddLeaveHook([this] { _leftWindow = true; });
     _view.SetReceivesUpdates(false);
     _controls = std::make_unique<OnScreenControls>(canvas);
@@ -350,6 +354,11 @@ void LevelScene::LoadLevel(std::int32_t level) {
         PlayAnalytics::Started(*_analytics, level);
     }
     _view.LoadLevel(level);
+    // On a boss level the boss panel hangs under the top bar; the field starts below both.
+    if (_view.HasBosses() && _bossPanel != nullptr) {
+        const engine::Rect panel = _bossPanel->ScreenRect();
+        _view.SetHudTopShare((panel.y + panel.h) / _canvas.ScreenSize().y);
+    }
     _elapsed = 0.0f;
     if (gBackdropMaker && _view.Config()) {
         gBackdropMaker(GetNode(), _view.Config()->Bg());
