@@ -199,8 +199,8 @@ void App::SetWindowState(bool focused, bool minimised) {
     }
     // A copy: a hook may add or remove hooks.
     const auto hooks = _leaveHooks;
-    for (const auto& [id, hook] : hooks) {
-        Guarded("a leave hook", [&] { hook(); });
+    for (const auto& entry : hooks) {
+        Guarded("a leave hook", [&entry] { entry.second(); });
     }
 }
 
