@@ -52,8 +52,12 @@ OnScreenControls::OnScreenControls(engine::Canvas& canvas)
       _handle(canvas.FindWidget("JoystickHandle")) {
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         const auto type = static_cast<ButtonControllerType>(i);
+        // The bomb's slot has no count badge: bombs never run out.
+        const bool bomb = type == ButtonControllerType::Bomb;
         auto view = std::make_shared<ButtonControllerView>(
-            type, ControlButtonIcons(), std::array<std::string, 2>{"UI/BoosterSlot", "UI/BoosterSlotEmpty"});
+            type, ControlButtonIcons(),
+            bomb ? std::array<std::string, 2>{"UI/BombSlot", "UI/BombSlot"}
+                 : std::array<std::string, 2>{"UI/BoosterSlot", "UI/BoosterSlotEmpty"});
         const std::string name = kControlButtonNames[i];
         // A press area, not a button: it takes taps but never the keyboard's focus.
         auto* button = dynamic_cast<engine::PressArea*>(canvas.FindWidget(name));
@@ -74,8 +78,7 @@ OnScreenControls::OnScreenControls(engine::Canvas& canvas)
                 count->GetNode().SetActive(state.IsCounterShown());
             }
         });
-        // Bombs never run out, so the bomb button counts nothing.
-        view->SetCounterVisible(type != ButtonControllerType::Bomb);
+        view->SetCounterVisible(!bomb);
         _buttons[i] = std::move(view);
     }
     auto stick = std::make_shared<BridgeMoveController>(
