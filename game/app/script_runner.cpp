@@ -11,6 +11,9 @@
 #include <sstream>
 #include <utility>
 
+#include "framework/core/scene_loader.h"
+#include "framework/core/utils.h"
+#include "game/services/registered_service.h"
 #include "game/ui/dialog.h"
 #include "platform/engine/log/platform_log.h"
 #include "platform/engine/prefs/preferences.h"
@@ -124,6 +127,7 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptLine& line) {
     using Step = std::optional<std::string> (ScriptRunner::*)(const std::string&);
     static constexpr std::pair<std::string_view, Step> Commands[] = {
         {"wait-scene", &ScriptRunner::WaitScene},
+        {"load-scene", &ScriptRunner::LoadScene},
         {"wait-dialog", &ScriptRunner::WaitDialog},
         {"press", &ScriptRunner::Press},
         {"key", &ScriptRunner::Key},
@@ -178,6 +182,23 @@ std::optional<std::string> ScriptRunner::WaitScene(const std::string& name) {
         return std::nullopt;
     }
     return "the scene is still " + Quoted(CurrentSceneName()) + " after 60 s";
+}
+
+std::optional<std::string> ScriptRunner::LoadScene(const std::string& name) {
+    if (!_app.Scenes().IsRegistered(name)) {
+        return "no scene " + Quoted(name) + " is registered";
+    }
+    const std::shared_ptr<brenvik::ISceneLoader> loader = RegisteredService<brenvik::ISceneLoader>();
+    if (!loader) {
+        return "the scene loader has not started yet";
+    }
+    engine::Task<engine::Behaviour*> loading = loader->LoadScene<engine::Behaviour>(name);
+    const auto frames = static_cast<std::uint64_t>(SceneWaitSeconds * 60.0);
+    _app.RunUntil([&] { return loading.IsDone(); }, frames);
+    if (loading.IsFaulted()) {
+        return brenvik::Utils::DescribeFailure(loading.Exception()).message;
+    }
+    return WaitScene(name);
 }
 
 std::optional<std::string> ScriptRunner::WaitDialog(const std::string& name) {

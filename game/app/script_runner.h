@@ -2,6 +2,8 @@
 // --seed S --script FILE`. One command a line ('#' starts a comment line):
 //
 //   wait-scene NAME          run frames until the scene NAME is loaded (60 simulated seconds at most)
+//   load-scene NAME          load the scene NAME in place of the current one, as the scene loader
+//                            does (a screen no button leads to yet)
 //   wait-dialog NAME         run frames until the dialog NAME is open and has finished growing in (30 s)
 //   press WIDGET             a pointer press and release at the centre of the widget ("Dialog/Close"
 //                            finds Close inside Dialog); fails when something else covers that point
@@ -82,6 +84,7 @@ class ScriptRunner {
     /// Runs one line; the reason it failed, or nothing.
     std::optional<std::string> Execute(const ScriptLine& line);
     std::optional<std::string> WaitScene(const std::string& name);
+    std::optional<std::string> LoadScene(const std::string& name);
     std::optional<std::string> WaitDialog(const std::string& name);
     std::optional<std::string> Press(const std::string& path);
     std::optional<std::string> Key(const std::string& name);

@@ -18,6 +18,7 @@
 #include "game/play/level_scene.h"
 #include "game/services/audio.h"
 #include "game/ui/menu_scene.h"
+#include "game/ui/skin/skin_scene.h"
 #include "game/ui/title_art.h"
 #include "game/ui/transition_layer.h"
 #include "platform/engine/assets/assets.h"
@@ -38,6 +39,7 @@ void SplashScene::RegisterScenes(engine::App& app) {
     });
     app.Scenes().Register(std::string(MenuScene::SceneName),
                           [&app](engine::Scene& scene) { MenuScene::Build(scene, app); });
+    SkinScene::Register(app);
     LevelScene::Register(app, [&app](engine::Node& root, const std::string& picture) {
         if (const engine::ViewContext* view = LevelArt::Install(app).View()) {
             root.CreateChild("Backdrop").AddBehaviour<LevelBackdrop>(*view, picture);

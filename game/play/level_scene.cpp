@@ -41,7 +41,7 @@
 #include "game/ui/menu_scene.h"
 #include "game/ui/pause_dialog.h"
 #include "game/ui/reward_info_dialog.h"
-#include "game/ui/shop_dialog.h"
+#include "game/ui/shop/shop_dialog.h"
 #include "game/ui/transition_layer.h"
 #include "game/ui/ui_resources.h"
 #include "platform/engine/log/platform_log.h"
@@ -493,6 +493,7 @@ void LevelScene::OnPauseButtonPressed() {
 void LevelScene::ShowPauseDialog() {
     _view.SetIsPaused(true);
     PauseDialog& dialog = PauseDialog::Show(_canvas, _app.IsHeadless());
+    dialog.SetShopPressedCallback([this] { ShopDialog::Show(_canvas, ShopDialog::GoldTab); });
     dialog.SetDidHideCallback([this](std::int32_t result) {
         // A shop opened from the pause dialog may have sold boosters: the hearts shown are held.
         _view.ApplyShopBooster();

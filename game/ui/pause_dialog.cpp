@@ -4,7 +4,6 @@
 
 #include "game/services/analytics_screen.h"
 #include "game/ui/link_opener.h"
-#include "game/ui/shop_dialog.h"
 
 namespace game {
 
@@ -52,7 +51,9 @@ void PauseDialog::OnQuestionButtonPressed() const {
 }
 
 void PauseDialog::OnShopButtonPressed() {
-    ShopDialog::Show(GetCanvas(), ShopDialog::GoldTab);
+    if (_shopPressed) {
+        _shopPressed();
+    }
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 // The level's pause dialog: continue (or close), replay, back to the menu, the music and sound
-// toggles (saved at once), the help page, and the shop on its gold tab opened above it.
+// toggles (saved at once), the help page, and the shop button, whose action (the level screen opens
+// the shop on its gold tab above this dialog) the opener gives.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "game/ui/audio_toggles.h"
 #include "game/ui/dialog.h"
@@ -30,10 +33,13 @@ class PauseDialog : public Dialog {
     void OnMusicButtonPressed();
     void OnQuestionButtonPressed() const;
     void OnShopButtonPressed();
+    /// What the shop button does (initially nothing); the dialog stays open beneath it.
+    void SetShopPressedCallback(std::function<void()> callback) { _shopPressed = std::move(callback); }
 
   private:
     AudioToggles _audioToggles;
     bool _headless;
+    std::function<void()> _shopPressed;
 };
 
 }  // namespace game

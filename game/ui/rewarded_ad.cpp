@@ -12,14 +12,18 @@ namespace game {
 
 void RewardedAd::Play(Dialog& dialog, const std::shared_ptr<IAdsManager>& ads,
                       std::function<void()> onSuccess) {
+    Play(dialog.GetCanvas(), engine::AliveToken(dialog.Alive()), ads, std::move(onSuccess));
+}
+
+void RewardedAd::Play(engine::Canvas& canvas, const engine::AliveToken& alive,
+                      const std::shared_ptr<IAdsManager>& ads, std::function<void()> onSuccess) {
     if (!ads) {
         return;
     }
-    engine::Node* blockNode = &BlockDialog::Show(dialog.GetCanvas()).GetNode();
-    std::weak_ptr<const bool> alive = dialog.Alive();
+    engine::Node* blockNode = &BlockDialog::Show(canvas).GetNode();
     engine::Task<AdAnswer> answer = ads->ShowRewardedAd();
     answer.OnComplete([answer, alive, blockNode, onSuccess = std::move(onSuccess)] {
-        if (alive.expired()) {
+        if (!alive) {
             // The screen went meanwhile, and the overlay with it.
             return;
         }

@@ -17,7 +17,6 @@
 #include "game/ui/level_completed_dialog.h"
 #include "game/ui/level_end_dialogs.h"
 #include "game/ui/pause_dialog.h"
-#include "game/ui/shop_dialog.h"
 #include "platform/engine/assets/assets.h"
 #include "platform/engine/prefs/memory_preferences.h"
 #include "platform/engine/ui/button.h"
@@ -240,7 +239,7 @@ TEST_F(LevelDialogsTest, ARefusedAdKeepsTheTimeOutDialogOpen) {
     EXPECT_EQ(result, static_cast<int32_t>(LevelTimeOutDialog::Result::ReplayTicket));
 }
 
-TEST_F(LevelDialogsTest, ThePauseDialogsButtonsAndItsShopAboveIt) {
+TEST_F(LevelDialogsTest, ThePauseDialogsButtonsAndItsShopButtonBeneathWhichItStays) {
     for (const auto& [button, expected] :
          std::vector<std::pair<std::string, PauseDialog::Result>>{{"Close", PauseDialog::Result::Continue},
                                                                   {"Continue", PauseDialog::Result::Continue},
@@ -252,16 +251,14 @@ TEST_F(LevelDialogsTest, ThePauseDialogsButtonsAndItsShopAboveIt) {
         EXPECT_EQ(result, static_cast<int32_t>(expected)) << button;
     }
 
-    Opened(PauseDialog::Show(canvas, true));
+    PauseDialog& pause = PauseDialog::Show(canvas, true);
+    int shopPresses = 0;
+    pause.SetShopPressedCallback([&shopPresses] { ++shopPresses; });
+    Opened(pause);
     result.reset();
     Press("Shop");
     RunFrames(16);
-    auto* shop = canvas.GetNode().FindDescendant("ShopDialog");
-    ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->GetBehaviour<ShopDialog>()->Tab(), ShopDialog::GoldTab);
-    EXPECT_EQ(Text("Tab"), "GOLD");
-    shop->FindDescendant("Close")->GetBehaviour<engine::Button>()->Press();
-    RunFrames(16);
+    EXPECT_EQ(shopPresses, 1);
     EXPECT_FALSE(result.has_value()) << "the pause dialog stays open beneath the shop";
     EXPECT_NE(canvas.GetNode().FindDescendant("PauseDialog"), nullptr);
 }
