@@ -122,8 +122,6 @@ class App {
     /// Draws the scene as it is now and presents it, without running a frame: nothing moves and no
     /// time passes. A headless run that draws no frames paints one this way when it needs pixels.
     void DrawNow();
-    /// Whether headless frames are drawn (AppOptions::drawWhenHeadless); a run may change it.
-    void SetDrawWhenHeadless(bool draw) { _options.drawWhenHeadless = draw; }
 
     /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
     void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
