@@ -34,10 +34,10 @@ void BM_AutoplayLevel(benchmark::State& state) {
         camera.SetOrthographicHalfHeight(5.625f);
         camera.SetAspect(16.0f / 9.0f);
         game::LevelRunner::Settings settings;
-        settings.Levels = levels;
-        settings.Config = config;
-        settings.Services.AudioManager = std::make_shared<bench::SilentAudio>();
-        settings.Camera = &camera;
+        settings.Builder.Levels = levels;
+        settings.Builder.Config = config;
+        settings.Builder.Services.AudioManager = std::make_shared<bench::SilentAudio>();
+        settings.Builder.Camera = &camera;
         settings.Autoplay = true;
         game::LevelRunner& runner =
             scene.CreateNode("Runner").AddBehaviour<game::LevelRunner>(std::move(settings));

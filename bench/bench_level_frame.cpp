@@ -138,11 +138,11 @@ class RunnerFrames {
         _app.Scenes().Register(
             "BenchLevel", [this, levels = std::move(levels), level, config](engine::Scene& scene) {
                 game::LevelRunner::Settings settings;
-                settings.Levels = levels;
+                settings.Builder.Levels = levels;
                 settings.Level = level;
-                settings.Config = config;
-                settings.Services.AudioManager = std::make_shared<bench::SilentAudio>();
-                settings.Camera = &_camera;
+                settings.Builder.Config = config;
+                settings.Builder.Services.AudioManager = std::make_shared<bench::SilentAudio>();
+                settings.Builder.Camera = &_camera;
                 _runner = &scene.CreateNode("Runner").AddBehaviour<game::LevelRunner>(std::move(settings));
             });
         _app.Scenes().LoadScene("BenchLevel").Result();

@@ -117,26 +117,15 @@ LevelRunner::LevelRunner(engine::Node& node, Settings settings)
         _settings.Analytics->PushScreen(AnalyticsScreen::LevelScene);
     }
     engine::Scene& scene = GetScene();
-    const engine::ViewContext* view = _settings.View;
+    const LevelBuilder::Settings& build = _settings.Builder;
+    const engine::ViewContext* view = build.View;
     if (view != nullptr && _settings.Level >= 0 &&
-        static_cast<size_t>(_settings.Level) < _settings.Levels.size() &&
-        _settings.Levels[static_cast<size_t>(_settings.Level)] != nullptr) {
+        static_cast<size_t>(_settings.Level) < build.Levels.size() &&
+        build.Levels[static_cast<size_t>(_settings.Level)] != nullptr) {
         scene.CreateNode("Backdrop")
-            .AddBehaviour<LevelBackdrop>(*view, _settings.Levels[static_cast<size_t>(_settings.Level)]->Bg());
+            .AddBehaviour<LevelBackdrop>(*view, build.Levels[static_cast<size_t>(_settings.Level)]->Bg());
     }
-    _view = &LevelBuilder::Build(scene, LevelBuilder::Settings{
-                                            .Levels = _settings.Levels,
-                                            .Config = _settings.Config,
-                                            .Services = _settings.Services,
-                                            .Camera = _settings.Camera,
-                                            .Viewport = _settings.Viewport,
-                                            .View = view,
-                                            .Tweens = _settings.Tweens,
-                                            .HeroSkeleton = _settings.HeroSkeleton,
-                                            .BombSkeleton = _settings.BombSkeleton,
-                                            .MonsterSkeleton = _settings.MonsterSkeleton,
-                                            .BossSkeletons = _settings.BossSkeletons,
-                                        });
+    _view = &LevelBuilder::Build(scene, build);
     // The runner advances the view itself, so what it counts is always this frame's.
     _view->SetReceivesUpdates(false);
     _view->LevelManager().EntityManager().AddActivity(std::make_shared<StepCounter>(_steps));
@@ -388,21 +377,21 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
     LevelRunner* runner = nullptr;
     app.Scenes().Register(std::string(kSceneName), [&](engine::Scene& scene) {
         Settings settings;
-        settings.Levels = levels;
+        settings.Builder.Levels = levels;
         settings.Level = level;
         settings.Seed = options.seed;
-        settings.Config = config;
-        settings.Services = levelServices;
-        settings.Camera = &camera;
-        settings.Viewport = &viewport;
-        settings.View = art->view.get();
-        settings.Tweens = drawn ? &engine::TweenDriver::Install(app).Runner() : nullptr;
-        settings.HeroSkeleton = art->hero;
-        settings.BombSkeleton = art->bomb;
-        settings.MonsterSkeleton = art->monsters;
+        settings.Builder.Config = config;
+        settings.Builder.Services = levelServices;
+        settings.Builder.Camera = &camera;
+        settings.Builder.Viewport = &viewport;
+        settings.Builder.View = art->view.get();
+        settings.Builder.Tweens = drawn ? &engine::TweenDriver::Install(app).Runner() : nullptr;
+        settings.Builder.HeroSkeleton = art->hero;
+        settings.Builder.BombSkeleton = art->bomb;
+        settings.Builder.MonsterSkeleton = art->monsters;
         // Always, drawn or not: a boss's attack, hit and summon last as long as their animations,
         // so without them a headless fight would not be the fight a player meets.
-        settings.BossSkeletons = BossRenderer::LoadSkeletonAsset;
+        settings.Builder.BossSkeletons = BossRenderer::LoadSkeletonAsset;
         settings.Autoplay = options.autoplay;
         settings.Input = std::make_shared<MultipleInputDetector>(
             std::vector<std::shared_ptr<IInputDetector>>{keyboard, abilityKeys, gamepad});

@@ -20,6 +20,7 @@
 #include "game/app/run_report.h"
 #include "game/level/level_config.h"
 #include "game/play/level_assembly.h"
+#include "game/play/level_builder.h"
 #include "game/play/level_view.h"
 #include "platform/engine/scene/behaviour.h"
 
@@ -41,26 +42,13 @@ struct CommandLineOptions;
 class LevelRunner : public engine::Behaviour {
   public:
     struct Settings {
-        /// The levels; the runner plays number `Level` of them.
-        std::vector<std::shared_ptr<ILevelConfig>> Levels;
+        /// How the level is put together: the levels (the campaign or the one file of
+        /// --level-config), the tuning, the services, the camera, the pictures and skeletons.
+        LevelBuilder::Settings Builder;
+        /// The runner plays number `Level` of the builder's levels.
         int32_t Level = 0;
         /// The seed the run was started with, for the report.
         std::optional<uint32_t> Seed;
-        /// The game tuning.
-        std::shared_ptr<IConfigManager> Config;
-        LevelServices Services;
-        /// The scene's camera controller (owned by the caller).
-        engine::CameraController* Camera = nullptr;
-        /// The viewport handler `Camera` was fitted with (owned by the caller); null: none.
-        const ViewportHandler* Viewport = nullptr;
-        /// Null: nothing is drawn (headless runs, tests, benchmarks).
-        const engine::ViewContext* View = nullptr;
-        engine::TweenRunner* Tweens = nullptr;
-        /// Skeletons of the hero, the bomb and the monsters; null: not played.
-        std::shared_ptr<const engine::SkeletonData> HeroSkeleton;
-        std::shared_ptr<const engine::SkeletonData> BombSkeleton;
-        std::shared_ptr<const engine::SkeletonData> MonsterSkeleton;
-        BossRenderer::SkeletonLoader BossSkeletons;
         /// The bot plays instead of `Input`.
         bool Autoplay = false;
         std::shared_ptr<IInputDetector> Input;

@@ -86,9 +86,9 @@ int RunGame(const game::CommandLineOptions& options) {
         // Same seed, same game: every path draws from the shared random source.
         engine::SeedSharedRandom(*options.seed);
     }
-    engine::App app(
-        engine::AppOptions{.headless = options.headless,
-                           .drawWhenHeadless = options.screenshot.has_value() || options.script.has_value()});
+    engine::App app(engine::AppOptions{.headless = options.headless,
+                                       // A script draws only the frames it takes screenshots of.
+                                       .drawWhenHeadless = options.screenshot.has_value()});
 
     // Start-up proper: saved data in the data folder, then the splash screen, which starts the
     // framework and every service and then fades over to the menu.

@@ -137,6 +137,9 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptLine& line) {
         {"iap", &ScriptRunner::Iap},
         {"wait", &ScriptRunner::Wait},
         {"expect-pref", &ScriptRunner::ExpectPref},
+        {"expect-no-pref", &ScriptRunner::ExpectNoPref},
+        {"drag", &ScriptRunner::Drag},
+        {"window", &ScriptRunner::Window},
         {"expect-text", &ScriptRunner::ExpectText},
         {"expect-log", &ScriptRunner::ExpectLog},
         {"screenshot", &ScriptRunner::Screenshot},
@@ -281,6 +284,70 @@ std::optional<std::string> ScriptRunner::Wait(const std::string& seconds) {
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptRunner::ExpectNoPref(const std::string& key) {
+    if (key.empty() || key.find(' ') != std::string::npos) {
+        return "expected one key";
+    }
+    constexpr std::string_view Missing = "\x01missing";
+    const std::string stored = engine::SharedPreferences().GetString(key, Missing);
+    if (stored != Missing) {
+        return "stored is " + stored;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Drag(const std::string& argument) {
+    std::istringstream words(argument);
+    std::string path;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    double seconds = 0.0;
+    std::string rest;
+    if (!(words >> path >> dx >> dy >> seconds) || (words >> rest) || !std::isfinite(dx) ||
+        !std::isfinite(dy) || !(seconds >= 0.0 && seconds <= 600.0)) {
+        return "expected a widget, the drag's x and y in pixels and the seconds to hold it (0 to 600)";
+    }
+    auto [canvas, widget] = FindWidget(path);
+    if (widget == nullptr) {
+        return "no widget " + Quoted(path) + " on " + Quoted(CurrentSceneName());
+    }
+    // A hidden widget's place counts too: the touch controls come up under the first touch.
+    // A finger goes down on the widget, slides there over a few frames and stays for the time.
+    const engine::Vec2 from = widget->ScreenCenter();
+    const engine::Vec2 to = from + engine::Vec2{dx, dy};
+    engine::InputState& input = _app.Input();
+    input.InjectPointerMove(from);
+    input.InjectPointerDown(from);
+    _app.RunFrames(1);
+    constexpr int SlideFrames = 6;
+    for (int frame = 1; frame <= SlideFrames; ++frame) {
+        input.InjectPointerMove(from + engine::Vec2{dx, dy} * (static_cast<float>(frame) / SlideFrames));
+        _app.RunFrames(1);
+    }
+    const double until = _app.SimulatedSeconds() + seconds;
+    while (_app.SimulatedSeconds() + 1e-9 < until && !_app.IsQuitRequested()) {
+        _app.RunFrames(1);
+    }
+    input.InjectPointerUp(to);
+    _app.RunFrames(1);
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::Window(const std::string& argument) {
+    if (argument != "leave" && argument != "back") {
+        return "expected leave or back";
+    }
+    // What the window system sends as the player switches to another window and back.
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = argument == "leave" ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (SDL_PushEvent(&event) != 1) {
+        return std::string("the event was refused: ") + SDL_GetError();
+    }
+    _app.RunFrames(1);
+    return std::nullopt;
+}
+
 std::optional<std::string> ScriptRunner::ExpectPref(const std::string& argument) {
     auto [key, expected] = SplitFirst(argument);
     if (key.empty()) {
@@ -333,10 +400,12 @@ std::optional<std::string> ScriptRunner::Screenshot(const std::string& file) {
     if (file.empty()) {
         return "expected a file";
     }
-    // The frame shown now: draw one if none has been yet.
     if (_app.FrameCount() == 0) {
         _app.RunFrames(1);
     }
+    // Headless scripts paint no frames (painting costs far more than playing); the picture of
+    // the moment is painted for the shot.
+    _app.DrawNow();
     _app.SaveScreenshot(file);
     return std::nullopt;
 }

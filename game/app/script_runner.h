@@ -20,6 +20,12 @@
 //   iap approve              the app store approves the payments waiting for approval
 //   wait SECONDS             run that much simulated time
 //   expect-pref KEY TEXT     the saved text under KEY is exactly TEXT
+//   expect-no-pref KEY       nothing is saved under KEY
+//   drag WIDGET DX DY SECONDS
+//                            a pointer goes down at the centre of the widget, slides DX, DY pixels
+//                            over six frames, stays there SECONDS of simulated time and lets go
+//   window leave|back        the window loses the focus (the player went to another window), or
+//                            gets it back
 //   expect-text WIDGET TEXT  the widget's text (a label, a button's caption, a field's value) is TEXT
 //                            ("\n" stands for a line break)
 //   expect-log TEXT          the log holds TEXT after what the previous expect-log line found
@@ -86,6 +92,9 @@ class ScriptRunner {
     std::optional<std::string> Autoplay(const std::string& setting);
     std::optional<std::string> Wait(const std::string& seconds);
     std::optional<std::string> ExpectPref(const std::string& argument);
+    std::optional<std::string> ExpectNoPref(const std::string& key);
+    std::optional<std::string> Drag(const std::string& argument);
+    std::optional<std::string> Window(const std::string& argument);
     std::optional<std::string> ExpectText(const std::string& argument);
     std::optional<std::string> ExpectLog(const std::string& text);
     std::optional<std::string> Screenshot(const std::string& file);

@@ -13,13 +13,16 @@ FollowCamera::~FollowCamera() {
     ClearBoundary();
 }
 
-void FollowCamera::SetBoundary(float width, float height, float offsetX, float offsetY) {
+void FollowCamera::SetBoundary(float width, float height, float offsetX, float offsetY, float topInset) {
     const float viewHeight = 2.0f * _controller.OrthographicHalfHeight();
     const float viewWidth = viewHeight * _controller.Aspect();
+    // The part of the view below the covered strip, and how far its centre sits below the view's.
+    const float fieldHeight = std::clamp(viewHeight - topInset, 0.0f, viewHeight);
+    const float lift = (viewHeight - fieldHeight) / 2.0f;
     const float centerX = (width - 1.0f) / 2.0f;
-    const float centerY = (height - 1.0f) / 2.0f;
+    const float centerY = (height - 1.0f) / 2.0f + lift;
     const float sizeX = std::max(2.0f * offsetX + width, viewWidth) - viewWidth;
-    const float sizeY = std::max(2.0f * offsetY + height, viewHeight) - viewHeight;
+    const float sizeY = std::max(2.0f * offsetY + height, fieldHeight) - fieldHeight;
     _boundary = engine::CameraRect{centerX - sizeX / 2.0f, centerY - sizeY / 2.0f, centerX + sizeX / 2.0f,
                                    centerY + sizeY / 2.0f};
     _controller.AddPositionAdjuster(*this, kAdjusterOrdering);

@@ -23,7 +23,9 @@ class FollowCamera : public ICamera, public engine::ICameraPositionAdjuster {
     /// offsetX cells beyond each side and offsetY beyond the top and bottom: centred on the map,
     /// sized max(2 × offset + map size, view size) − view size on each axis. Registers this camera
     /// with the controller as a position adjuster.
-    void SetBoundary(float width, float height, float offsetX, float offsetY);
+    /// `topInset` world units along the view's top are covered (the screen's top bar): vertically
+    /// the map is fitted into the view below them, so its top row can come out from under the bar.
+    void SetBoundary(float width, float height, float offsetX, float offsetY, float topInset = 0.0f);
     /// Unregisters the adjuster.
     void ClearBoundary();
     /// The bounds of the camera centre (valid after SetBoundary).

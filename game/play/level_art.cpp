@@ -33,6 +33,11 @@ LevelArt::LevelArt(engine::Node& node, engine::App& app) : Behaviour(node) {
     _config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
     _camera.SetAspect(1280.0f / 720.0f);
     _viewport = std::make_unique<ViewportHandler>(ViewportHandler::LoadAsset(_camera));
+    try {
+        _themeTransition = LoadLevelSkeleton("Animations/theme_transition");
+    } catch (const std::exception& error) {
+        engine::PlatformLog::Warning(std::string("No boss theme transitions: ") + error.what());
+    }
     SDL_Renderer* renderer = app.GetRenderer().Native();
     if (renderer == nullptr) {
         return;

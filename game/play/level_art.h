@@ -39,6 +39,9 @@ class LevelArt : public engine::Behaviour {
     const std::shared_ptr<const engine::SkeletonData>& Hero() const { return _hero; }
     const std::shared_ptr<const engine::SkeletonData>& Bomb() const { return _bomb; }
     const std::shared_ptr<const engine::SkeletonData>& Monsters() const { return _monsters; }
+    /// The boss theme transitions; loaded whether or not frames are drawn, so a run waits for them
+    /// alike. Null when the file is missing or broken (the transition is then skipped).
+    const std::shared_ptr<const engine::SkeletonData>& ThemeTransition() const { return _themeTransition; }
 
   private:
     std::vector<std::shared_ptr<ILevelConfig>> _levels;
@@ -51,6 +54,7 @@ class LevelArt : public engine::Behaviour {
     std::shared_ptr<const engine::SkeletonData> _hero;
     std::shared_ptr<const engine::SkeletonData> _bomb;
     std::shared_ptr<const engine::SkeletonData> _monsters;
+    std::shared_ptr<const engine::SkeletonData> _themeTransition;
 };
 
 }  // namespace game

@@ -23,9 +23,11 @@
 #include "game/level/booster_manager.h"
 #include "game/level/character_manager.h"
 #include "game/play/boss_stats.h"
+#include "game/play/boss_theme_transition.h"
 #include "game/play/level_art.h"
 #include "game/play/level_builder.h"
 #include "game/play/level_view.h"
+#include "game/play/on_screen_controls.h"
 #include "game/services/ads_manager.h"
 #include "game/services/analytics_screen.h"
 #include "game/services/click_event.h"
@@ -89,7 +91,7 @@ engine::Task<void> FadeToMenu() {
     co_await TransitionLayer::Instance().FadeOut(TransitionLayer::DefaultDuration);
 }
 
-engine::Task<void> FadeToLevel(std::int32_t level) {
+engine::Task<void> FadeToLevel(std::int32_t level, std::int32_t fee) {
     bool loaded = false;
     try {
         co_await TransitionLayer::Instance().FadeIn(TransitionLayer::DefaultDuration);
@@ -101,6 +103,12 @@ engine::Task<void> FadeToLevel(std::int32_t level) {
         screen->LoadLevel(level);
         screen->ShowIntro();
         loaded = true;
+        // The play is paid once the level is there: a level that fails to load costs nothing.
+        if (fee > 0) {
+            if (auto store = LevelSceneService<IStoreManager>()) {
+                store->AddBalance("gold", -fee);
+            }
+        }
         co_await TransitionLayer::Instance().FadeOut(TransitionLayer::DefaultDuration);
     } catch (...) {
         LogNavigationFailure();
@@ -214,11 +222,15 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
     _bossHealth = dynamic_cast<engine::ProgressBar*>(canvas.FindWidget("BossHealth"));
     _introLayer = canvas.FindWidget("IntroLayer");
     _introText = dynamic_cast<engine::Label*>(canvas.FindWidget("IntroText"));
+    // The keys play the level (Space drops a bomb, Escape pauses), so the HUD's buttons are the
+    // pointer's only: a focused pause button would open the pause dialog with every bomb.
     if (auto* pause = dynamic_cast<engine::Button*>(_pauseButton)) {
         pause->SetOnClick([this] { OnPauseButtonPressed(); });
+        pause->SetTakesFocus(false);
     }
     if (auto* booster = dynamic_cast<engine::Button*>(_boosterButton)) {
         booster->SetOnClick([this] { OnBoosterButtonPressed(); });
+        booster->SetTakesFocus(false);
     }
     // Escape, or the pad's B, pauses; a dialog on top takes them first.
     canvas.SetBackAction([this] { OnPauseButtonPressed(); });
@@ -229,7 +241,22 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
         _introLayer->GetNode().SetActive(false);
     }
 
+    // The top bar covers the view's top; the camera lets the field's top row come out from under it.
+    if (engine::Widget* bar = canvas.FindWidget("TopBar")) {
+        view.SetHudTopShare(bar->Size().y / engine::Canvas::ReferenceSize.y);
+    }
+    _leaveHook = app.AddLeaveHook([this] { _leftWindow = true; });
     _view.SetReceivesUpdates(false);
+    _controls = std::make_unique<OnScreenControls>(canvas);
+    {
+        // Over the whole HUD, centred on the screen.
+        const LevelArt& art = LevelArt::Install(app);
+        engine::Node& node = canvas.GetNode().CreateChild("ThemeTransition");
+        node.SetLocalPosition(
+            {engine::Canvas::ReferenceSize.x / 2.0f, engine::Canvas::ReferenceSize.y / 2.0f, 0.0f});
+        _themeTransition = &node.AddBehaviour<BossThemeTransition>(art.View(), art.ThemeTransition(),
+                                                                   BossThemeTransition::DefaultAnimations());
+    }
     if (gLevelSceneAutoplay) {
         _view.SetInputDetector(
             std::make_shared<AutoplayInputDetector>(_view.LevelManager(), [this] { return _simulated; }));
@@ -239,7 +266,7 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
             std::make_shared<MultipleInputDetector>(std::vector<std::shared_ptr<IInputDetector>>{
                 std::make_shared<KeyboardInputDetector>(input),
                 std::make_shared<KeyboardAbilityInputDetector>(input),
-                std::make_shared<GamepadInputDetector>(input)}));
+                std::make_shared<GamepadInputDetector>(input), _controls->Detector()}));
     }
     Subscribe();
     RefreshStats();
@@ -247,10 +274,12 @@ LevelScene::LevelScene(engine::Node& node, engine::App& app, engine::Canvas& can
 
 LevelScene::~LevelScene() {
     _observers.Clear();
+    _app.RemoveLeaveHook(_leaveHook);
 }
 
 void LevelScene::OnDestroy() {
     _observers.Clear();
+    _app.RemoveLeaveHook(_leaveHook);
     if (_analytics) {
         _analytics->PopAllScreens();
     }
@@ -314,6 +343,8 @@ void LevelScene::RefreshStats() {
     set("SpeedCount", hero.GetStats(CharacterStats::Speed));
     set("HealthCount", held(BoosterType::Heart));
     set("ShieldCount", held(BoosterType::Shield));
+    _controls->SetCounts(held(BoosterType::Shield), held(BoosterType::ThroughBomb),
+                         held(BoosterType::ThroughSoftBlock));
 }
 
 void LevelScene::LoadLevel(std::int32_t level) {
@@ -323,6 +354,11 @@ void LevelScene::LoadLevel(std::int32_t level) {
         PlayAnalytics::Started(*_analytics, level);
     }
     _view.LoadLevel(level);
+    // On a boss level the boss panel hangs under the top bar; the field starts below both.
+    if (_view.HasBosses() && _bossPanel != nullptr) {
+        const engine::Rect panel = _bossPanel->ScreenRect();
+        _view.SetHudTopShare((panel.y + panel.h) / _canvas.ScreenSize().y);
+    }
     _elapsed = 0.0f;
     if (gBackdropMaker && _view.Config()) {
         gBackdropMaker(GetNode(), _view.Config()->Bg());
@@ -356,10 +392,21 @@ void LevelScene::SetControlsShown(bool shown) {
 }
 
 void LevelScene::Update(float dt) {
+    // The player left the window while it stood still: the level waits for them under the pause
+    // dialog, which opens before the level steps again.
+    if (_leftWindow) {
+        _leftWindow = false;
+        if (CanPause()) {
+            engine::PlatformLog::Info("Level screen: the window lost focus; paused");
+            ShowPauseDialog();
+        }
+    }
     _elapsed += dt;
     if (!_view.IsPaused()) {
         _simulated += dt;
     }
+    // The joystick is read before the level steps, so a drag moves the hero in the same frame.
+    _controls->Update(_app.Input(), _controlsShown && !_view.IsPaused() && _canvas.TopModal() == nullptr);
     _view.Update(dt);
     if (_introSeconds >= 0.0f) {
         _introSeconds += dt;
@@ -429,12 +476,21 @@ void LevelScene::Click(std::string_view button) const {
     }
 }
 
+bool LevelScene::CanPause() const {
+    // Not under the intro, not once the level is ending, and never twice.
+    return !_ended && _controlsShown && _canvas.TopModal() == nullptr;
+}
+
 void LevelScene::OnPauseButtonPressed() {
-    if (_ended || !_controlsShown || _canvas.TopModal() != nullptr) {
+    if (!CanPause()) {
         return;
     }
     Breadcrumb("OnPauseButtonPressed", 430);
     Click("pause");
+    ShowPauseDialog();
+}
+
+void LevelScene::ShowPauseDialog() {
     _view.SetIsPaused(true);
     PauseDialog& dialog = PauseDialog::Show(_canvas, _app.IsHeadless());
     dialog.SetShopPressedCallback([this] { ShopDialog::Show(_canvas, ShopDialog::GoldTab); });
@@ -486,15 +542,29 @@ void LevelScene::OnCompleted() {
             result != static_cast<std::int32_t>(LevelCompletedDialog::Result::NormalReward)) {
             BadResult();
         }
-        if (boss && _audio) {
-            _audio->PlayMusic(brenvik::AudioId(Audio::TransitionTheme));
-        }
-        if (_level + 1 >= static_cast<std::int32_t>(LevelArt::Install(_app).Levels().size())) {
-            ShowCampaignComplete();
+        if (!boss) {
+            GoOnAfterWin();
             return;
         }
-        CanPlayLevel(_level + 1);
+        if (_audio) {
+            _audio->PlayMusic(brenvik::AudioId(Audio::TransitionTheme));
+        }
+        _themeTransition->Show(_view.BossSkin(), [this] {
+            GoOnAfterWin();
+            // While the next screen fades in, the transition's last picture stays under the fade.
+            if (!gLevelSceneNavigating) {
+                _themeTransition->Hide();
+            }
+        });
     });
+}
+
+void LevelScene::GoOnAfterWin() {
+    if (_level + 1 >= static_cast<std::int32_t>(LevelArt::Install(_app).Levels().size())) {
+        ShowCampaignComplete();
+        return;
+    }
+    CanPlayLevel(_level + 1);
 }
 
 void LevelScene::ShowCampaignComplete() {
@@ -613,8 +683,7 @@ void LevelScene::CanPlayLevel(std::int32_t level) {
         return;
     }
     if (Gold() >= PLAY_COST) {
-        _store->AddBalance("gold", -PLAY_COST);
-        GoToLevel(level);
+        GoToPaidLevel(level, PLAY_COST);
         return;
     }
     AskForGold(
@@ -658,8 +727,7 @@ void LevelScene::PlayStage(engine::App& app, engine::Canvas& canvas) {
     const auto count = static_cast<std::int32_t>(LevelArt::Install(app).Levels().size());
     const std::int32_t level = NearestLevel(levels ? levels->CurrentLevel() : 0, count);
     if (store && store->GetBalance("gold") >= PLAY_COST) {
-        store->AddBalance("gold", -PLAY_COST);
-        GoToLevel(level);
+        GoToPaidLevel(level, PLAY_COST);
         return;
     }
     if (gNotEnoughHook) {
@@ -671,11 +739,15 @@ void LevelScene::PlayStage(engine::App& app, engine::Canvas& canvas) {
 }
 
 void LevelScene::GoToLevel(std::int32_t level) {
+    GoToPaidLevel(level, 0);
+}
+
+void LevelScene::GoToPaidLevel(std::int32_t level, std::int32_t fee) {
     if (gLevelSceneNavigating) {
         return;
     }
     gLevelSceneNavigating = true;
-    brenvik::Utils::NoAwait([level] { return FadeToLevel(level); });
+    brenvik::Utils::NoAwait([level, fee] { return FadeToLevel(level, fee); });
 }
 
 void LevelScene::GoToMenuScene() {

@@ -1,5 +1,6 @@
 // The level screen, loaded as "LevelScene" for every play of a level: the level view with its HUD
-// (the clock, the hero's stats, the boss panel, the pause and booster buttons), the intro banner
+// (the clock, the hero's stats, the boss panel, the pause and booster buttons, the joystick and the
+// action buttons while the player uses the pointer), the intro banner
 // with the level paused under it, and the road out of the level: the completed, failed and
 // time-out dialogs, the rewards and the fees (200 gold a play, 1000 a paid revive), then the next
 // level, a replay or the menu. Whoever loads it calls LoadLevel and then ShowIntro.
@@ -7,7 +8,9 @@
 // Only one screen change runs at a time: a second stage, replay or next press during a fade is
 // ignored, so it cannot take a second fee. A level number outside the campaign plays the nearest
 // real level; winning the last level shows that the campaign is complete and returns to the menu
-// without a fee. A change that fails after the fade logs the error and fades back to the menu.
+// without a fee. A change that fails after the fade logs the error and fades back to the menu; a
+// play's fee is taken only once its level has loaded.
+// A player who leaves the window while the level runs finds it paused under the pause dialog.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +41,9 @@ namespace game {
 class IAdsManager;
 class ILevelService;
 class IStoreManager;
+class BossThemeTransition;
 class LevelView;
+class OnScreenControls;
 
 class LevelScene : public engine::Behaviour {
   public:
@@ -90,6 +95,8 @@ class LevelScene : public engine::Behaviour {
     /// Pays PLAY_COST and goes to `level`, or asks for gold.
     void CanPlayLevel(std::int32_t level);
     static void GoToLevel(std::int32_t level);
+    /// GoToLevel, taking `fee` gold once the level has loaded (nothing when it fails to load).
+    static void GoToPaidLevel(std::int32_t level, std::int32_t fee);
     static void GoToMenuScene();
     /// Whether a screen change is running.
     static bool IsNavigating();
@@ -99,16 +106,23 @@ class LevelScene : public engine::Behaviour {
     const std::string& Clock() const { return _clockText; }
     bool IsIntroShowing() const { return _introSeconds >= 0.0f; }
     bool AreControlsShown() const { return _controlsShown; }
+    const BossThemeTransition& ThemeTransition() const { return *_themeTransition; }
+    /// The joystick and the action buttons.
+    const OnScreenControls& Controls() const { return *_controls; }
 
     void Update(float dt) override;
     void OnDestroy() override;
 
   private:
     void Subscribe();
+    bool CanPause() const;
+    void ShowPauseDialog();
     void RefreshStats();
     void RefreshClock();
     void SetControlsShown(bool shown);
     void OnCompleted();
+    /// After a win (and a boss's theme transition): the next level, or the campaign's end.
+    void GoOnAfterWin();
     void OnFailed();
     void OnTimeOutResult(std::int32_t result);
     void ShowFailedDialog();
@@ -134,6 +148,8 @@ class LevelScene : public engine::Behaviour {
     std::shared_ptr<IStoreManager> _store;
     std::shared_ptr<ILevelService> _levelService;
     brenvik::ObserverHandle _observers;
+    std::unique_ptr<OnScreenControls> _controls;
+    BossThemeTransition* _themeTransition = nullptr;
     engine::Label* _time = nullptr;
     engine::Widget* _pauseButton = nullptr;
     engine::Widget* _boosterButton = nullptr;
@@ -151,6 +167,9 @@ class LevelScene : public engine::Behaviour {
     float _simulated = 0.0f;
     bool _controlsShown = true;
     bool _ended = false;
+    /// Set by the app when the player leaves the window; read by the next update.
+    bool _leftWindow = false;
+    engine::FrameHookId _leaveHook = 0;
     std::string _clockText;
 };
 

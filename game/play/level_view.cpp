@@ -226,8 +226,9 @@ void LevelView::ResetLevel() {
         const TileMap tileMap = _levelConfig->LoadTileMap();
         const int32_t width = tileMap.Width();
         const int32_t height = tileMap.Height();
-        _assembled.Camera->SetBoundary(static_cast<float>(width), static_cast<float>(height),
-                                       kCameraSideOffset, 0.0f);
+        _mapWidth = static_cast<float>(width);
+        _mapHeight = static_cast<float>(height);
+        FitCamera();
         level.MapManager().SetWidth(width);
         level.MapManager().SetHeight(height);
         TileManager tiles(tileMap);
@@ -353,6 +354,18 @@ void LevelView::ApplyShopBooster() {
         boosters.SetStackableBooster(type, boosters.GetStackableBooster(type) + count);
         _shopBoosters->UseBooster(type, count);
     }
+}
+
+void LevelView::SetHudTopShare(float share) {
+    _hudTopShare = std::clamp(share, 0.0f, 0.9f);
+    if (_mapWidth > 0.0f) {
+        FitCamera();
+    }
+}
+
+void LevelView::FitCamera() {
+    const float viewHeight = 2.0f * _settings.CameraController->OrthographicHalfHeight();
+    _assembled.Camera->SetBoundary(_mapWidth, _mapHeight, kCameraSideOffset, 0.0f, _hudTopShare * viewHeight);
 }
 
 void LevelView::Revive() {

@@ -111,6 +111,9 @@ class LevelView : public engine::Behaviour {
     /// Rebuilds the current level from scratch (clock and end state included). std::logic_error
     /// before a level was loaded.
     void ResetLevel();
+    /// The share of the screen's height the screen's bars cover at its top (0 to below 1): the
+    /// camera fits the map into the view below them, at once and at every load.
+    void SetHudTopShare(float share);
     /// Brings the hero back after a failure: playing again, 2 more hearts, 3 s of invincibility.
     void Revive();
     /// Moves the player's bought Fire, Bomb and Heart boosters into the running level.
@@ -148,6 +151,7 @@ class LevelView : public engine::Behaviour {
     brenvik::IObserverManager<LevelObserver>& ObserverManager() { return _observers; }
 
   private:
+    void FitCamera();
     void Subscribe();
     void OnCompleted();
     void OnFailed();
@@ -159,6 +163,10 @@ class LevelView : public engine::Behaviour {
     void KillAllEntities();
 
     Settings _settings;
+    float _hudTopShare = 0.0f;
+    /// The loaded map's size in cells, for fitting the camera again; 0 before a load.
+    float _mapWidth = 0.0f;
+    float _mapHeight = 0.0f;
     bool _initialized = false;
     LevelAssembly::Level _assembled;
     std::shared_ptr<FlexibleInputDetector> _inputDetector = std::make_shared<FlexibleInputDetector>();

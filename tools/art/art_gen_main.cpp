@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         art::DrawMonsters(writer);
         art::DrawBosses(writer);
         art::DrawBackdrops(writer);
+        art::DrawThemeTransitions(writer);
         art::DrawPreviews(writer);
         const int removed = writer.RemoveStale();
         std::cout << "art: " << writer.FilesWritten() << " files written, " << writer.FilesKept()

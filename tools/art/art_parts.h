@@ -16,6 +16,8 @@ void DrawHero(ArtWriter& writer);
 void DrawMonsters(ArtWriter& writer);
 void DrawBosses(ArtWriter& writer);
 void DrawBackdrops(ArtWriter& writer);
+/// The boss theme transitions; they move sprites of the bosses, the backdrops and the UI.
+void DrawThemeTransitions(ArtWriter& writer);
 void DrawPreviews(ArtWriter& writer);
 
 /// A small deterministic random source, so every run draws the same scatter of grass and stars.

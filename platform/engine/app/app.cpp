@@ -9,6 +9,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 
 #include "platform/engine/app/frame_stats_view.h"
 #include "platform/engine/log/log_escape.h"
@@ -177,6 +178,32 @@ bool App::RemoveFrameHook(FrameHookId id) {
     return false;
 }
 
+FrameHookId App::AddLeaveHook(std::function<void()> hook) {
+    if (!hook) {
+        throw std::invalid_argument("hook");
+    }
+    _leaveHooks.emplace_back(++_lastHookId, std::move(hook));
+    return _lastHookId;
+}
+
+bool App::RemoveLeaveHook(FrameHookId id) {
+    return std::erase_if(_leaveHooks, [id](const auto& entry) { return entry.first == id; }) > 0;
+}
+
+void App::SetWindowState(bool focused, bool minimised) {
+    const bool wasPaused = IsPaused();
+    _focused = focused;
+    _minimised = minimised;
+    if (wasPaused || !IsPaused()) {
+        return;
+    }
+    // A copy: a hook may add or remove hooks.
+    const auto hooks = _leaveHooks;
+    for (const auto& entry : hooks) {
+        Guarded("a leave hook", [&entry] { entry.second(); });
+    }
+}
+
 double App::NextFrameSeconds() {
     const double now = _realClock.NowSeconds();
     const double elapsed = now - _lastRealSeconds;
@@ -211,22 +238,29 @@ void App::RunFrame() {
     bool presented = false;
     std::uint32_t drawCalls = 0;
     if (!_options.headless || _options.drawWhenHeadless) {
-        _renderer->BeginFrame();
-        Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
-        if (_statsShown) {
-            SubmitFrameStatsView(_renderer->Queue(), _stats.LastSecond());
-        }
-        if (_scenes->Current() != _drawnScene) {
-            // A new scene's art may sit where the old scene's was; never take it for the old picture.
-            _drawnScene = _scenes->Current();
-            _renderer->RequestPresent();
-        }
-        Guarded("presenting", [&] { _renderer->EndFrame(); });
-        presented = _renderer->LastFramePresented();
-        drawCalls = _renderer->LastDrawCalls();
+        std::tie(presented, drawCalls) = DrawFrame();
     }
     ++_frameCount;
     RecordFrame(presented, drawCalls);
+}
+
+std::pair<bool, std::uint32_t> App::DrawFrame() {
+    _renderer->BeginFrame();
+    Guarded("drawing", [&] { _scenes->Draw(_renderer->Queue()); });
+    if (_statsShown) {
+        SubmitFrameStatsView(_renderer->Queue(), _stats.LastSecond());
+    }
+    if (_scenes->Current() != _drawnScene) {
+        // A new scene's art may sit where the old scene's was; never take it for the old picture.
+        _drawnScene = _scenes->Current();
+        _renderer->RequestPresent();
+    }
+    Guarded("presenting", [&] { _renderer->EndFrame(); });
+    return {_renderer->LastFramePresented(), _renderer->LastDrawCalls()};
+}
+
+void App::DrawNow() {
+    DrawFrame();
 }
 
 void App::RecordFrame(bool presented, std::uint32_t drawCalls) {
@@ -274,20 +308,20 @@ void App::HandleEvent(const SDL_Event& event) {
                     _renderer->RequestPresent();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    _focused = false;
                     _input.ReleaseAll();
+                    SetWindowState(false, _minimised);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    _focused = true;
+                    SetWindowState(true, _minimised);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    _minimised = true;
+                    SetWindowState(_focused, true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    _minimised = false;
+                    SetWindowState(_focused, false);
                     _renderer->RequestPresent();
                     break;
                 default:

@@ -21,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/app/frame_stats.h"
@@ -95,6 +96,12 @@ class App {
     FrameHookId AddFrameHook(std::function<void(float)> hook);
     /// Removes a hook (it does not run again, even later in the current frame). True if it existed.
     bool RemoveFrameHook(FrameHookId id);
+    /// Adds a function run when the player leaves the window (it loses focus or is minimised), once
+    /// per leaving, while the events are pumped. The frames' updates stop until the player is back,
+    /// so this is the only moment a screen hears of it (a level pauses itself).
+    FrameHookId AddLeaveHook(std::function<void()> hook);
+    /// True if the hook existed.
+    bool RemoveLeaveHook(FrameHookId id);
 
     SceneManager& Scenes() { return *_scenes; }
     InputState& Input() { return _input; }
@@ -111,6 +118,10 @@ class App {
     /// it on and off in every scene.
     bool IsFrameStatsShown() const { return _statsShown; }
     void SetFrameStatsShown(bool shown) { _statsShown = shown; }
+
+    /// Draws the scene as it is now and presents it, without running a frame: nothing moves and no
+    /// time passes. A headless run that draws no frames paints one this way when it needs pixels.
+    void DrawNow();
 
     /// Writes the frame last presented to a 1280×720 PNG. Throws std::runtime_error naming the file.
     void SaveScreenshot(const std::string& path) { _renderer->SaveScreenshot(path); }
@@ -136,9 +147,12 @@ class App {
     };
 
     void RunFrame();
+    /// Draws and presents; whether it presented, and its draw calls.
+    std::pair<bool, std::uint32_t> DrawFrame();
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     void RunHooks(float dt);
+    void SetWindowState(bool focused, bool minimised);
     double NextFrameSeconds();
     void RecordFrame(bool presented, std::uint32_t drawCalls);
 
@@ -154,6 +168,7 @@ class App {
     // After the renderer, so that behaviours holding textures go first.
     std::unique_ptr<SceneManager> _scenes;
     std::vector<FrameHook> _hooks;
+    std::vector<std::pair<FrameHookId, std::function<void()>>> _leaveHooks;
     FrameHookId _lastHookId = 0;
 
     FrameStats _stats;

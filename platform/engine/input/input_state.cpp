@@ -231,6 +231,10 @@ bool InputState::IsGamepadButtonReleased(SDL_GameControllerButton button, Gamepa
            AnyPad(id, [button](const Gamepad& pad) { return pad.released.test(button); });
 }
 
+bool InputState::AnyGamepadButtonPressed() const {
+    return AnyPad(AnyGamepad, [](const Gamepad& pad) { return pad.pressed.any(); });
+}
+
 float InputState::GamepadAxis(SDL_GameControllerAxis axis, GamepadId id) const {
     auto found = _pads.find(id);
     if (found == _pads.end() || !ValidAxis(axis)) {

@@ -48,6 +48,8 @@ class InputState {
     bool IsKeyReleased(SDL_Scancode key) const;
     /// Text typed this frame (UTF-8), for text fields.
     const std::string& TypedText() const { return _typedText; }
+    /// Some key went down this frame (screens that switch their look to the device in use).
+    bool AnyKeyPressed() const { return _keysPressed.any(); }
 
     // Pointer: the left mouse button, or a finger through SDL's touch-to-mouse events.
     /// The pointer went down this frame.
@@ -72,6 +74,8 @@ class InputState {
     bool IsGamepadButtonHeld(SDL_GameControllerButton button, GamepadId id = AnyGamepad) const;
     bool IsGamepadButtonPressed(SDL_GameControllerButton button, GamepadId id = AnyGamepad) const;
     bool IsGamepadButtonReleased(SDL_GameControllerButton button, GamepadId id = AnyGamepad) const;
+    /// Some button of some pad went down this frame.
+    bool AnyGamepadButtonPressed() const;
     /// Raw axis value from -1 to 1 (SDL's sign: stick y is positive downwards).
     float GamepadAxis(SDL_GameControllerAxis axis, GamepadId id) const;
     /// Left stick with the dead zone applied, y up (the world's direction); length at most 1. For

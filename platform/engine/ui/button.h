@@ -20,6 +20,10 @@ class Button : public Image {
     explicit Button(Node& node);
 
     bool IsInteractive() const override { return true; }
+    bool TakesFocus() const override { return _takesFocus; }
+    /// Off for a button only the pointer should press: a screen whose keys mean something else
+    /// (Space drops a bomb) must not press it through the focus.
+    void SetTakesFocus(bool takes) { _takesFocus = takes; }
 
     /// Runs on every press while enabled.
     void SetOnClick(std::function<void()> action) { _onClick = std::move(action); }
@@ -48,6 +52,7 @@ class Button : public Image {
     float _pulse = 0.0f;
     float _pushed = 0.0f;
     bool _selected = false;
+    bool _takesFocus = true;
 };
 
 }  // namespace engine

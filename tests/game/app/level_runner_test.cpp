@@ -49,17 +49,17 @@ class BotRun {
         CommandLineOptions options;
         options.levelConfig = kFixtures + levelFile;
         LevelRunner::Settings settings;
-        settings.Levels = LevelRunner::LoadLevels(options);
+        settings.Builder.Levels = LevelRunner::LoadLevels(options);
         settings.Seed = seed;
-        settings.Config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
-        settings.Services.AudioManager = std::make_shared<testsupport::QuietAudio>();
+        settings.Builder.Config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
+        settings.Builder.Services.AudioManager = std::make_shared<testsupport::QuietAudio>();
         _camera.SetOrthographicHalfHeight(5.625f);
         _camera.SetAspect(16.0f / 9.0f);
-        settings.Camera = &_camera;
+        settings.Builder.Camera = &_camera;
         settings.Autoplay = true;
         settings.Keys = keys;
         settings.Quit = std::move(quit);
-        settings.View = view;
+        settings.Builder.View = view;
         settings.Analytics = std::move(analytics);
         runner = &_scene.CreateNode("Runner").AddBehaviour<LevelRunner>(std::move(settings));
     }

@@ -24,6 +24,22 @@ TEST(FollowCameraTest, BoundsCentreOnTheMapAndShrinkByTheView) {
     EXPECT_EQ(controller.PositionAdjusterCount(), 0u);
 }
 
+TEST(FollowCameraTest, AStripCoveredAtTheTopFitsTheMapBelowIt) {
+    // The level screen's view: 20 wide, 11.25 high, its top 1.125 under the HUD's bar.
+    engine::CameraController controller(5.625f, 16.0f / 9.0f);
+    FollowCamera camera(controller);
+    camera.SetBoundary(15.0f, 11.0f, 0.0f, 0.0f, 1.125f);
+    const engine::CameraRect bounds = camera.Boundary();
+    // At the top bound the top row's upper edge (10.5) meets the bar; at the bottom bound the
+    // bottom row's lower edge (-0.5) meets the screen's.
+    EXPECT_FLOAT_EQ(bounds.maxY + 5.625f - 1.125f, 10.5f);
+    EXPECT_FLOAT_EQ(bounds.minY - 5.625f, -0.5f);
+    // A map that fits below the bar sits in the middle of what is left.
+    camera.SetBoundary(15.0f, 9.0f, 0.0f, 0.0f, 1.125f);
+    EXPECT_FLOAT_EQ(camera.Boundary().minY, 4.0f + 0.5625f);
+    EXPECT_FLOAT_EQ(camera.Boundary().maxY, 4.0f + 0.5625f);
+}
+
 TEST(FollowCameraTest, ClampsProposedMovesIntoTheBounds) {
     engine::CameraController controller(5.0f, 1.6f);
     FollowCamera camera(controller);

@@ -122,6 +122,30 @@ TEST_F(AppTest, LosingFocusOrMinimisingStopsSimulatedTime) {
     EXPECT_DOUBLE_EQ(2.0 / 60.0, app.SimulatedSeconds());
 }
 
+TEST_F(AppTest, LeaveHooksHearEachLeavingOnceWhileTheUpdatesStandStill) {
+    int leavings = 0;
+    const FrameHookId id = app.AddLeaveHook([&] { ++leavings; });
+    app.RunFrames(1);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    app.RunFrames(3);
+    EXPECT_EQ(1, leavings) << "focus lost, then minimised, is one leaving";
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    app.RunFrames(1);
+    EXPECT_EQ(1, leavings) << "still unfocused";
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app.RunFrames(1);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    app.RunFrames(1);
+    EXPECT_EQ(2, leavings);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(app.RemoveLeaveHook(id));
+    EXPECT_FALSE(app.RemoveLeaveHook(id));
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    app.RunFrames(1);
+    EXPECT_EQ(2, leavings) << "a removed hook hears nothing";
+}
+
 TEST_F(AppTest, FocusLossReleasesHeldKeys) {
     app.Input().InjectKeyDown(SDL_SCANCODE_RIGHT);
     app.RunFrames(1);
