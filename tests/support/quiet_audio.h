@@ -4,7 +4,7 @@
 
 #include "framework/core/audio_manager.h"
 
-namespace testsupport {
+namespace testing_support {
 
 class QuietAudio : public brenvik::IAudioManager {
   public:
@@ -22,4 +22,4 @@ class QuietAudio : public brenvik::IAudioManager {
     void PlaySound(brenvik::AudioId) override {}
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

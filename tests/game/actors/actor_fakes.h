@@ -111,7 +111,7 @@ class FakeShopStock : public IShopBoosterStock {
     std::map<BoosterType, int32_t> counts;
 };
 
-class MockAudioManager : public testsupport::QuietAudio {
+class MockAudioManager : public testing_support::QuietAudio {
   public:
     MOCK_METHOD(void, PlaySound, (brenvik::AudioId id), (override));
 };

@@ -52,7 +52,7 @@ class BotRun {
         settings.Builder.Levels = LevelRunner::LoadLevels(options);
         settings.Seed = seed;
         settings.Builder.Config = std::make_shared<DefaultConfigManager>(DefaultConfigManager::LoadAsset());
-        settings.Builder.Services.AudioManager = std::make_shared<testsupport::QuietAudio>();
+        settings.Builder.Services.AudioManager = std::make_shared<testing_support::QuietAudio>();
         _camera.SetOrthographicHalfHeight(5.625f);
         _camera.SetAspect(16.0f / 9.0f);
         settings.Builder.Camera = &_camera;

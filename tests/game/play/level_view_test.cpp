@@ -105,7 +105,7 @@ class CountingController : public NullController {
     int steps = 0;
 };
 
-class MusicRecorder : public testsupport::QuietAudio {
+class MusicRecorder : public testing_support::QuietAudio {
   public:
     void PlayMusic(brenvik::AudioId id) override { music.push_back(id); }
     std::vector<brenvik::AudioId> music;

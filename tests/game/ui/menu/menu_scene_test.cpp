@@ -66,7 +66,7 @@ class JournalAnalytics : public brenvik::IAnalyticsManager {
     Journal& _journal;
 };
 
-class JournalAudio : public testsupport::QuietAudio {
+class JournalAudio : public testing_support::QuietAudio {
   public:
     explicit JournalAudio(Journal& journal) : _journal(journal) {}
     void PlayMusic(brenvik::AudioId id) override {
