@@ -123,6 +123,8 @@ void App::Run(const std::function<bool()>& keepGoing) {
     // What happened since the last frame (loading, usually) was not play: the first frame of the run
     // is timed from here, or a level started after a long load would begin with its longest frame.
     _lastRealSeconds = deadline;
+    // The run's frame figures are those of this loop, not of the start-up waits before it.
+    _stats.RestartRun();
     while (!_quitRequested && (!keepGoing || keepGoing())) {
         RunFrame();
         if (_options.headless || _options.targetFrameRate == 0) {
