@@ -101,7 +101,7 @@ App::App(AppOptions options)
     _scenes = std::make_unique<SceneManager>();
     _lastRealSeconds = _realClock.NowSeconds();
     _lastStatsWallSeconds = _lastRealSeconds;
-    _lastStatsCpuSeconds = ProcessCpuSeconds();
+    _lastStatsCpuSeconds = _window ? ProcessCpuSeconds() : 0.0;
 }
 
 App::~App() {
@@ -232,7 +232,9 @@ void App::RunFrame() {
 }
 
 void App::RecordFrame(bool presented, std::uint32_t drawCalls) {
-    const double cpu = ProcessCpuSeconds();
+    // The process clock is a system call, a real share of a headless frame; nobody reads a headless
+    // run's frame CPU time, so it is left at zero there.
+    const double cpu = _window ? ProcessCpuSeconds() : 0.0;
     const double wall = _realClock.NowSeconds();
     if (presented && _window) {
         _stats.NoteFirstPresent(UnixSeconds());
