@@ -401,6 +401,38 @@ void DrawQueue::Place(std::vector<PlacedItem>& placed, const WorldCamera& camera
     }
 }
 
+void DrawQueue::PlaceStillPrefix(std::vector<PlacedItem>& placed, const WorldCamera& camera,
+                                 std::size_t first, std::size_t count, const PixelBox& canvas) const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    SortLayer(world);
+    for (std::size_t k = first; k < std::min(count, _order.size()); ++k) {
+        const DrawItem& item = _layers[world][_order[k]];
+        placed.push_back({&item, DrawLayer::World, DrawnBox(item, &camera, canvas), false});
+    }
+}
+
+bool DrawQueue::AddChangedStillItems(std::size_t count, std::size_t unchangedFirst, const DrawQueue& kept,
+                                     const WorldCamera& camera, const PixelBox& canvas,
+                                     DirtyRegion& region) const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    const std::vector<DrawItem>& theirs = kept._layers[world];
+    SortLayer(world);
+    if (theirs.size() != count || _order.size() < count) {
+        return false;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const DrawItem& mine = _layers[world][_order[k]];
+        if (!SameItem(mine, theirs[k])) {
+            if (k < unchangedFirst) {
+                return false;
+            }
+            region.Add(DrawnBox(mine, &camera, canvas));
+            region.Add(DrawnBox(theirs[k], &camera, canvas));
+        }
+    }
+    return true;
+}
+
 PixelBox DrawQueue::DrawnBox(const DrawItem& item, const WorldCamera* camera, const PixelBox& canvas) {
     // A turned picture is drawn through a rotated copy, and shapes as triangles, whose edges SDL
     // rounds more loosely: a margin round them. Straight pictures and fills get the exact pixels

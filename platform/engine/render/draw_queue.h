@@ -58,6 +58,15 @@ class DrawQueue {
     /// each with the pixels of a `canvas`-sized canvas it may touch (World items placed by `camera`).
     void Place(std::vector<PlacedItem>& placed, const WorldCamera& camera, std::size_t skipWorld,
                const PixelBox& canvas) const;
+    /// Appends the World items from `first` to before `count` in drawing order, placed as Place does.
+    void PlaceStillPrefix(std::vector<PlacedItem>& placed, const WorldCamera& camera, std::size_t first,
+                          std::size_t count, const PixelBox& canvas) const;
+    /// Adds to `region` the pixels of the first `count` World items in drawing order that differ from
+    /// the items of `kept`'s World layer (a CopyStillPrefix copy) at the same places, old and new
+    /// (World items placed by `camera`). False when `kept` holds another count or one of the first
+    /// `unchangedFirst` items differs.
+    bool AddChangedStillItems(std::size_t count, std::size_t unchangedFirst, const DrawQueue& kept,
+                              const WorldCamera& camera, const PixelBox& canvas, DirtyRegion& region) const;
     /// The whole logical pixels an item may touch when drawn (World items through `camera`), a
     /// little larger than what it covers so that SDL's rounding stays inside; the whole `canvas` for
     /// a callback that does not say where it draws.

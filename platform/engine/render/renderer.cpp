@@ -65,6 +65,27 @@ bool SameView(const WorldCamera& a, const WorldCamera& b) {
     return a.Center() == b.Center() && a.HalfHeight() == b.HalfHeight() && a.ScreenSize() == b.ScreenSize();
 }
 
+// An item drawn again is drawn whole, so its whole box joins the region, which may reach more items:
+// marks the items to draw again, growing the region until no item meets it without lying in it.
+// False once the region covers more than `maxShare` of the canvas.
+bool GrowToWholeItems(std::vector<PlacedItem>& placed, DirtyRegion& region, double maxShare) {
+    const auto limit = static_cast<std::int64_t>(maxShare * Renderer::LogicalWidth * Renderer::LogicalHeight);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (PlacedItem& item : placed) {
+            if (!item.repaint && region.Meets(item.box)) {
+                item.repaint = true;
+                region.Add(item.box);
+                grew = true;
+            }
+        }
+        if (region.Area() > limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -109,6 +130,9 @@ Renderer::~Renderer() {
     _textures.reset();
     if (_stillPicture != nullptr) {
         SDL_DestroyTexture(_stillPicture);
+    }
+    if (_basePicture != nullptr) {
+        SDL_DestroyTexture(_basePicture);
     }
     SDL_DestroyRenderer(_renderer);
     if (_surface != nullptr) {
@@ -175,10 +199,86 @@ bool Renderer::PrepareStillPicture(std::size_t count) {
                            ColorByte(_background.b), 255);
     SDL_RenderClear(_renderer);
     _queue.DrawStillPrefix(_renderer, _camera, count);
+    PrepareBasePicture(count);
     SDL_SetRenderTarget(_renderer, target);
     _stillItems.CopyStillPrefix(_queue, count);
     _stillCamera = _camera;
     _stillBackground = _background;
+    return true;
+}
+
+void Renderer::PrepareBasePicture(std::size_t count) {
+    const PixelBox canvas{0, 0, LogicalWidth, LogicalHeight};
+    _placedStill.clear();
+    _queue.PlaceStillPrefix(_placedStill, _camera, 0, count, canvas);
+    _baseItems = 0;
+    while (_baseItems < _placedStill.size() && _placedStill[_baseItems].box == canvas) {
+        ++_baseItems;
+    }
+    if (_baseItems == 0) {
+        return;
+    }
+    if (_basePicture == nullptr) {
+        _basePicture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         LogicalWidth, LogicalHeight);
+        if (_basePicture == nullptr) {
+            _baseItems = 0;
+            return;
+        }
+        SDL_SetTextureBlendMode(_basePicture, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(_renderer, _basePicture) != 0) {
+        _baseItems = 0;
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                           ColorByte(_background.b), 255);
+    SDL_RenderClear(_renderer);
+    _queue.DrawStillPrefix(_renderer, _camera, _baseItems);
+}
+
+bool Renderer::UpdateStillPicture(std::size_t count) {
+    if (_stillPicture == nullptr || !(_stillBackground == _background) || !SameView(_camera, _stillCamera)) {
+        return false;
+    }
+    const PixelBox canvas{0, 0, LogicalWidth, LogicalHeight};
+    _stillChanged.Clear();
+    if (!_queue.AddChangedStillItems(count, _baseItems, _stillItems, _camera, canvas, _stillChanged)) {
+        return false;
+    }
+    // Grown as a frame's changes are (see PaintChanges), over the still items above the base.
+    _placedStill.clear();
+    _queue.PlaceStillPrefix(_placedStill, _camera, _baseItems, count, canvas);
+    if (!GrowToWholeItems(_placedStill, _stillChanged, MaxStillChangedShare)) {
+        return false;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, _stillPicture) != 0) {
+        return false;
+    }
+    // As PrepareStillPicture paints it: the background colour and the base, then the still items in
+    // order.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                           ColorByte(_background.b), 255);
+    for (const PixelBox& box : _stillChanged.Boxes()) {
+        const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        if (_baseItems > 0) {
+            SDL_RenderCopy(_renderer, _basePicture, &rect, &rect);
+        } else {
+            SDL_RenderFillRect(_renderer, &rect);
+        }
+        _changed.Add(box);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    for (const PlacedItem& placed : _placedStill) {
+        if (placed.repaint) {
+            DrawQueue::DrawOne(_renderer, *placed.item, &_camera);
+        }
+    }
+    SDL_SetRenderTarget(_renderer, target);
+    _stillItems.CopyStillPrefix(_queue, count);
     return true;
 }
 
@@ -199,7 +299,8 @@ Renderer::ChangePaint Renderer::PaintChanges() {
     }
     const std::size_t still = _queue.StillPrefix();
     const std::size_t kept = still >= MinStillItems ? still : 0;
-    if (kept != _onScreenStill || (kept > 0 && !StillPictureCurrent(kept))) {
+    _changed.Clear();
+    if (kept != _onScreenStill || (kept > 0 && !StillPictureCurrent(kept) && !UpdateStillPicture(kept))) {
         return ChangePaint::Whole;
     }
     const PixelBox canvas{0, 0, LogicalWidth, LogicalHeight};
@@ -210,7 +311,6 @@ Renderer::ChangePaint Renderer::PaintChanges() {
 
     // Items are compared at their places in each layer's drawing order: where the two frames differ,
     // both the old item's pixels and the new one's change.
-    _changed.Clear();
     std::size_t now = 0;
     std::size_t before = 0;
     for (DrawLayer layer : {DrawLayer::World, DrawLayer::Ui, DrawLayer::Overlay}) {
@@ -243,21 +343,8 @@ Renderer::ChangePaint Renderer::PaintChanges() {
         return ChangePaint::NothingToPaint;
     }
 
-    // An item drawn again is drawn whole, so its whole box joins the region, which may reach more
-    // items; grown until no item meets the region without lying in it.
-    const auto limit = static_cast<std::int64_t>(MaxChangedShare * LogicalWidth * LogicalHeight);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (PlacedItem& placed : _placedNow) {
-            if (!placed.repaint && _changed.Meets(placed.box)) {
-                placed.repaint = true;
-                _changed.Add(placed.box);
-                grew = true;
-            }
-        }
-        if (_changed.Area() > limit) {
-            return ChangePaint::Whole;
-        }
+    if (!GrowToWholeItems(_placedNow, _changed, MaxChangedShare)) {
+        return ChangePaint::Whole;
     }
 
     // Back to what lies under every item, then the items in their order.

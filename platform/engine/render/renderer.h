@@ -101,6 +101,8 @@ class Renderer {
     static constexpr std::size_t MinStillItems = 8;
     /// Changes covering more than this share of the canvas are painted as a whole frame.
     static constexpr double MaxChangedShare = 0.5;
+    /// Changes of the still items covering more than this share repaint the kept picture whole.
+    static constexpr double MaxStillChangedShare = 0.25;
 
     // Paints the queue onto the current target; returns the draw calls it made, and sets `kept` to
     // how many world items came from the kept picture.
@@ -114,6 +116,12 @@ class Renderer {
     // Paints only what changed since the frame on screen and presents it; Whole (having drawn
     // nothing) when this frame has to be painted whole.
     ChangePaint PaintChanges();
+    // Brings the kept picture of the first `count` world items up to date where only some of them
+    // changed (a block gone from the floor), adding the boxes it painted to _changed; false (having
+    // painted nothing) when the picture has to be painted whole.
+    bool UpdateStillPicture(std::size_t count);
+    // Paints the base picture for the kept picture just painted from the first `count` world items.
+    void PrepareBasePicture(std::size_t count);
     // Whether the target keeps the presented pixels, at one target pixel per logical pixel.
     bool KeepsPresentedPixels() const;
     SDL_Surface* CaptureFromTarget();
@@ -142,10 +150,16 @@ class Renderer {
     // Working lists of PaintChanges, kept with their room.
     std::vector<PlacedItem> _placedNow;
     std::vector<PlacedItem> _placedBefore;
+    std::vector<PlacedItem> _placedStill;
+    DirtyRegion _stillChanged;
     DirtyRegion _changed;
     std::vector<SDL_Rect> _changedRects;
     // The background colour with the still world items painted over it, and what they were.
     SDL_Texture* _stillPicture = nullptr;
+    // The still items that cover the whole canvas and come first (a backdrop), over the background
+    // colour: what a change further up the kept picture is painted over.
+    SDL_Texture* _basePicture = nullptr;
+    std::size_t _baseItems = 0;
     DrawQueue _stillItems;
     WorldCamera _stillCamera;
     Color _stillBackground;

@@ -1,5 +1,6 @@
-// A frame that differs from the one on screen paints only the boxes that changed; the picture must
-// be exactly what painting the whole frame gives, whatever moves, turns, comes or goes.
+// A frame that differs from the one on screen paints only the boxes that changed, and a changed
+// block of the kept floor only its cell; the picture must be exactly what painting the whole frame
+// gives, whatever moves, turns, comes or goes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,11 +39,28 @@ TexturePtr MakePage(SDL_Renderer* renderer) {
 void QueueFrame(Renderer& renderer, SDL_Texture* page, double t) {
     renderer.BeginFrame();
     DrawQueue& queue = renderer.Queue();
+    // A backdrop under everything that does not say where it draws (it covers the canvas).
+    DrawItem backdrop = DrawItem::Custom(
+        [](SDL_Renderer* r) {
+            for (int band = 0; band < 8; ++band) {
+                SDL_SetRenderDrawColor(r, static_cast<Uint8>(30 * band), 40, 90, 255);
+                const SDL_Rect rect{0, 90 * band, 1280, 90};
+                SDL_RenderFillRect(r, &rect);
+            }
+        },
+        100.0f);
+    backdrop.contentKey = 1;
+    backdrop.still = true;
+    queue.Submit(DrawLayer::World, std::move(backdrop));
+    // Blocks of the floor go from one moment to the next: tile (2, 1) changes twice.
+    const int broken = t < 1.0 ? 0 : (t < 1.5 ? 1 : 2);
     for (int x = -6; x <= 6; ++x) {
         for (int y = -3; y <= 3; ++y) {
-            DrawItem tile =
-                DrawItem::Rectangle({static_cast<float>(x), static_cast<float>(y)}, {1.0f, 1.0f},
-                                    {0.1f * static_cast<float>((x + y + 20) % 5), 0.6f, 0.3f, 0.8f});
+            const bool block = x == 2 && y == 1;
+            const float red =
+                block ? 0.45f * static_cast<float>(broken) : 0.1f * static_cast<float>((x + y + 20) % 5);
+            DrawItem tile = DrawItem::Rectangle({static_cast<float>(x), static_cast<float>(y)}, {1.0f, 1.0f},
+                                                {red, 0.6f, 0.3f, 0.8f});
             tile.depth = 10.0f;
             tile.still = true;
             queue.Submit(DrawLayer::World, std::move(tile));
@@ -115,8 +133,8 @@ TEST_F(RenderTest, PaintingOnlyTheChangesLooksExactlyLikePaintingEveryFrameWhole
         }
         ASSERT_TRUE(SamePixels(renderer->OffscreenSurface(), whole->OffscreenSurface()));
     }
-    // Beyond the first frame the changes are a small part of the canvas.
-    EXPECT_GE(partial, 140);
+    // Beyond the first frame the changes are a small part of the canvas, the floor's two included.
+    EXPECT_EQ(149, partial);
 }
 
 TEST_F(RenderTest, ACallbackThatDoesNotSayWhereItDrawsMakesChangesPaintWhole) {
