@@ -172,6 +172,12 @@ std::uint32_t Renderer::Paint(std::size_t& kept) {
     return static_cast<std::uint32_t>(cached ? items - still + 2 : items + 1);
 }
 
+void Renderer::DrawOpaqueInBackground() {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
+                           ColorByte(_background.b), 255);
+}
+
 bool Renderer::StillPictureCurrent(std::size_t count) const {
     return _stillPicture != nullptr && _stillBackground == _background && SameView(_camera, _stillCamera) &&
            _queue.StillPrefixSameAs(count, _stillItems);
@@ -194,9 +200,7 @@ bool Renderer::PrepareStillPicture(std::size_t count) {
     if (SDL_SetRenderTarget(_renderer, _stillPicture) != 0) {
         return false;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                           ColorByte(_background.b), 255);
+    DrawOpaqueInBackground();
     SDL_RenderClear(_renderer);
     _queue.DrawStillPrefix(_renderer, _camera, count);
     PrepareBasePicture(count);
@@ -231,9 +235,7 @@ void Renderer::PrepareBasePicture(std::size_t count) {
         _baseItems = 0;
         return;
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                           ColorByte(_background.b), 255);
+    DrawOpaqueInBackground();
     SDL_RenderClear(_renderer);
     _queue.DrawStillPrefix(_renderer, _camera, _baseItems);
 }
@@ -259,9 +261,7 @@ bool Renderer::UpdateStillPicture(std::size_t count) {
     }
     // As PrepareStillPicture paints it: the background colour and the base, then the still items in
     // order.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                           ColorByte(_background.b), 255);
+    DrawOpaqueInBackground();
     for (const PixelBox& box : _stillChanged.Boxes()) {
         const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
         if (_baseItems > 0) {
@@ -348,9 +348,7 @@ Renderer::ChangePaint Renderer::PaintChanges() {
     }
 
     // Back to what lies under every item, then the items in their order.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, ColorByte(_background.r), ColorByte(_background.g),
-                           ColorByte(_background.b), 255);
+    DrawOpaqueInBackground();
     _changedRects.clear();
     for (const PixelBox& box : _changed.Boxes()) {
         const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};

@@ -110,6 +110,8 @@ class Renderer {
     // Makes the kept picture of the background and the first `count` (still) world items current;
     // false when it cannot be kept (no target textures).
     bool PrepareStillPicture(std::size_t count);
+    // Makes fills and clears opaque, in the background colour.
+    void DrawOpaqueInBackground();
     // Whether the kept picture holds exactly the first `count` world items of this frame.
     bool StillPictureCurrent(std::size_t count) const;
     enum class ChangePaint { Whole, Painted, NothingToPaint };
