@@ -18,7 +18,7 @@ struct LoadedMixer {
     MixerLibrary functions;
 };
 
-LoadedMixer& State() {
+LoadedMixer& MixerState() {
     static LoadedMixer state;
     return state;
 }
@@ -50,7 +50,7 @@ bool ResolveAll(void* library, MixerLibrary& m) {
 }  // namespace
 
 const MixerLibrary* LoadMixer() {
-    LoadedMixer& state = State();
+    LoadedMixer& state = MixerState();
     if (!state.tried) {
         state.tried = true;
         for (const char* name : kLibraryNames) {
@@ -71,7 +71,7 @@ const MixerLibrary* LoadMixer() {
 }
 
 const MixerLibrary& Mixer() {
-    const LoadedMixer& state = State();
+    const LoadedMixer& state = MixerState();
     if (!state.loaded) {
         throw std::logic_error("SDL_mixer is used before it was loaded");
     }
