@@ -102,7 +102,7 @@ App::App(AppOptions options)
     _scenes = std::make_unique<SceneManager>();
     _lastRealSeconds = _realClock.NowSeconds();
     _lastStatsWallSeconds = _lastRealSeconds;
-    _lastStatsCpuSeconds = ProcessCpuSeconds();
+    _lastStatsCpuSeconds = _window ? ProcessCpuSeconds() : 0.0;
 }
 
 App::~App() {
@@ -124,6 +124,8 @@ void App::Run(const std::function<bool()>& keepGoing) {
     // What happened since the last frame (loading, usually) was not play: the first frame of the run
     // is timed from here, or a level started after a long load would begin with its longest frame.
     _lastRealSeconds = deadline;
+    // The run's frame figures are those of this loop, not of the start-up waits before it.
+    _stats.RestartRun();
     while (!_quitRequested && (!keepGoing || keepGoing())) {
         RunFrame();
         if (_options.headless || _options.targetFrameRate == 0) {
@@ -264,7 +266,9 @@ void App::DrawNow() {
 }
 
 void App::RecordFrame(bool presented, std::uint32_t drawCalls) {
-    const double cpu = ProcessCpuSeconds();
+    // The process clock is a system call, a real share of a headless frame; nobody reads a headless
+    // run's frame CPU time, so it is left at zero there.
+    const double cpu = _window ? ProcessCpuSeconds() : 0.0;
     const double wall = _realClock.NowSeconds();
     if (presented && _window) {
         _stats.NoteFirstPresent(UnixSeconds());

@@ -46,6 +46,14 @@ void FrameStats::Record(double cpuSeconds, double wallSeconds, bool presented, s
     }
 }
 
+void FrameStats::RestartRun() {
+    _frames = 0;
+    _presented = 0;
+    _wallSeconds = 0.0;
+    _cpuHistogram.fill(0);
+    _drawCallHistogram.fill(0);
+}
+
 void FrameStats::NoteFirstPresent(double unixSeconds) {
     if (_firstPresent == 0.0) {
         _firstPresent = unixSeconds;

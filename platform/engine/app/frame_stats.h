@@ -20,6 +20,10 @@ class FrameStats {
     /// Ends one frame that took `cpuSeconds` of process CPU and `wallSeconds` of real time since the
     /// previous one; `presented` says whether it reached the screen, with `drawCalls` draw calls.
     void Record(double cpuSeconds, double wallSeconds, bool presented, std::uint32_t drawCalls);
+    /// Starts the run's figures (frames, presents, time, medians) afresh, keeping the first present
+    /// and the last second: the frames a program spins through while it starts up are not the
+    /// frames a player sees.
+    void RestartRun();
     /// Notes the wall-clock time (seconds since the Unix epoch) of the first present; later calls
     /// keep the first.
     void NoteFirstPresent(double unixSeconds);

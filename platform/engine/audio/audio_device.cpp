@@ -1,7 +1,6 @@
 #include "platform/engine/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/audio/master_limiter.h"
+#include "platform/engine/audio/mixer_library.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -50,25 +50,30 @@ bool AudioDevice::Open() {
         PlatformLog::Warning(std::string("No audio device, sound is silent: ") + SDL_GetError());
         return false;
     }
-    // OGG support is optional: WAV clips play without it.
-    Mix_Init(MIX_INIT_OGG);
-    // Mixed in float: SDL sums float channels without clipping them, so the limiter sees how loud
-    // the mix really is and can bring it under full scale.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
-        PlatformLog::Warning(std::string("Cannot open the audio mixer, sound is silent: ") + Mix_GetError());
-        Mix_Quit();
+    if (LoadMixer() == nullptr) {
+        PlatformLog::Warning(std::string("Cannot load the audio mixer, sound is silent: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kMixerChannels);
-    Mix_GroupChannels(0, kMixerChannels - 1, kSoundGroup);
+    // OGG support is optional: WAV clips play without it.
+    Mixer().Init(MIX_INIT_OGG);
+    // Mixed in float: SDL sums float channels without clipping them, so the limiter sees how loud
+    // the mix really is and can bring it under full scale.
+    if (Mixer().OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, kOutputChannels, 1024) != 0) {
+        PlatformLog::Warning(std::string("Cannot open the audio mixer, sound is silent: ") + SDL_GetError());
+        Mixer().Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mixer().AllocateChannels(kMixerChannels);
+    Mixer().GroupChannels(0, kMixerChannels - 1, kSoundGroup);
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS &&
+    if (Mixer().QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS &&
         channels == kOutputChannels) {
         state.limiter.emplace(frequency, channels);
-        Mix_SetPostMix(LimitMix, &*state.limiter);
+        Mixer().SetPostMix(LimitMix, &*state.limiter);
     } else {
         PlatformLog::Warning("The audio mixer is not in float stereo; loud moments may clip");
     }
@@ -87,10 +92,10 @@ void AudioDevice::Close() {
     DeviceState& state = State();
     if (state.open) {
         StopMusic();
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mixer().HaltChannel(-1);
+        Mixer().SetPostMix(nullptr, nullptr);
+        Mixer().CloseAudio();
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     state.limiter.reset();
@@ -108,13 +113,13 @@ bool AudioDevice::StreamMusic(const std::filesystem::path& file) {
     if (!state.open) {
         return false;
     }
-    state.music = Mix_LoadMUS(file.c_str());
+    state.music = Mixer().LoadMUS(file.c_str());
     if (state.music == nullptr) {
-        PlatformLog::Warning("Cannot stream music " + file.string() + ": " + Mix_GetError());
+        PlatformLog::Warning("Cannot stream music " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    if (Mix_PlayMusic(state.music, -1) != 0) {
-        PlatformLog::Warning("Cannot play music " + file.string() + ": " + Mix_GetError());
+    if (Mixer().PlayMusic(state.music, -1) != 0) {
+        PlatformLog::Warning("Cannot play music " + file.string() + ": " + SDL_GetError());
         StopMusic();
         return false;
     }
@@ -126,7 +131,7 @@ void AudioDevice::StopMusic() {
     DeviceState& state = State();
     if (state.music != nullptr) {
         // Freeing a playing track halts it first.
-        Mix_FreeMusic(state.music);
+        Mixer().FreeMusic(state.music);
         state.music = nullptr;
     }
     state.musicFile.clear();

@@ -1,6 +1,6 @@
 #include "platform/engine/audio/music_channel.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/audio/audio_device.h"
+#include "platform/engine/audio/mixer_library.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ void MusicChannel::SetVolume(float volume) {
 
 void MusicChannel::ApplyVolume() const {
     if (AudioDevice::IsOpen()) {
-        Mix_VolumeMusic(_muted ? 0 : ToMixerVolume(_volume));
+        Mixer().VolumeMusic(_muted ? 0 : ToMixerVolume(_volume));
     }
 }
 

@@ -1,11 +1,12 @@
 #include "platform/engine/audio/sound_channel.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "platform/engine/audio/mixer_library.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ SoundChannel::~SoundChannel() {
     }
     for (int channel = 0; channel < AudioDevice::kMixerChannels; ++channel) {
         if (_playing[channel]) {
-            Mix_HaltChannel(channel);
+            Mixer().HaltChannel(channel);
         }
     }
 }
@@ -31,18 +32,18 @@ void SoundChannel::PlayOneShot(std::shared_ptr<SoundClip> clip, float volume) {
     if (chunk == nullptr) {
         return;
     }
-    int channel = Mix_GroupAvailable(AudioDevice::kSoundGroup);
+    int channel = Mixer().GroupAvailable(AudioDevice::kSoundGroup);
     if (channel < 0) {
-        channel = Mix_GroupOldest(AudioDevice::kSoundGroup);
+        channel = Mixer().GroupOldest(AudioDevice::kSoundGroup);
         if (channel < 0) {
             return;
         }
-        Mix_HaltChannel(channel);
+        Mixer().HaltChannel(channel);
     }
     // The volume is set while the channel is idle, so no sample plays at the previous volume.
-    Mix_Volume(channel, ToMixerVolume(clamped));
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-        PlatformLog::Warning("Cannot play sound " + clip->Path() + ": " + Mix_GetError());
+    Mixer().Volume(channel, ToMixerVolume(clamped));
+    if (Mixer().PlayChannelTimed(channel, chunk, 0, -1) < 0) {
+        PlatformLog::Warning("Cannot play sound " + clip->Path() + ": " + SDL_GetError());
         return;
     }
     _playing[channel] = std::move(clip);

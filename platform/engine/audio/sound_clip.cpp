@@ -1,7 +1,6 @@
 #include "platform/engine/audio/sound_clip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/audio/audio_device.h"
+#include "platform/engine/audio/mixer_library.h"
 #include "platform/engine/log/platform_log.h"
 
 namespace engine {
@@ -102,7 +102,7 @@ SoundClip::SoundClip(std::string path, fs::path file, std::uint32_t generation)
 SoundClip::~SoundClip() {
     // Freeing a chunk also stops any mixer channel still playing it.
     if (_chunk != nullptr) {
-        Mix_FreeChunk(_chunk);
+        Mixer().FreeChunk(_chunk);
     }
 }
 
@@ -116,11 +116,11 @@ Mix_Chunk* SoundClip::Chunk() const {
         return nullptr;
     }
     if (_chunk == nullptr) {
-        _chunk = Mix_LoadWAV(_file.c_str());
+        _chunk = Mixer().LoadWAV_RW(SDL_RWFromFile(_file.c_str(), "rb"), 1);
         if (_chunk == nullptr) {
             _decodeFailed = true;
             PlatformLog::Warning("Cannot decode sound " + _file.string() +
-                                 ", it plays as silence: " + Mix_GetError());
+                                 ", it plays as silence: " + SDL_GetError());
         }
     }
     return _chunk;

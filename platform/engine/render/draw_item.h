@@ -55,6 +55,10 @@ struct DrawItem {
     /// and the same fields above (and world camera). A frame holding a callback without a key
     /// always counts as changed.
     std::uint64_t contentKey = 0;
+    /// Callback items: the logical pixels of the canvas (whatever the layer) the callback draws
+    /// within. Without it the callback may draw anywhere, so a frame that changes anything while
+    /// it is queued is painted whole.
+    std::optional<SDL_FRect> drawnArea;
     /// World items only: the item belongs to the still background of the world (a map's floor, a
     /// backdrop). The still items drawn before every other world item are painted once into a
     /// cached picture and reused while they, the camera and the background colour stay the same.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -166,6 +167,13 @@ void DrawAtlasSprite(SDL_Renderer* renderer, const DrawItem& item, Vec2 anchor, 
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SameArea(const std::optional<SDL_FRect>& a, const std::optional<SDL_FRect>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
 bool SameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (a.has_value() != b.has_value()) {
         return false;
@@ -191,6 +199,7 @@ void CopyFields(DrawItem& item, const DrawItem& from) {
     item.draw = nullptr;
     item.keepAlive = nullptr;
     item.contentKey = from.contentKey;
+    item.drawnArea = from.drawnArea;
     item.still = from.still;
 }
 
@@ -202,7 +211,64 @@ bool SameItem(const DrawItem& a, const DrawItem& b) {
            a.center == b.center && a.size == b.size && a.rotation == b.rotation && a.tint == b.tint &&
            a.flipX == b.flipX && a.flipY == b.flipY && a.lineWidth == b.lineWidth && a.depth == b.depth &&
            a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.contentKey == b.contentKey &&
-           a.still == b.still;
+           SameArea(a.drawnArea, b.drawnArea) && a.still == b.still;
+}
+
+// The pixels SDL's software renderer covers for a straight copy or fill of `rect`: it cuts the corner
+// and the size to whole pixels separately, towards zero (a fill to at least `minSize`).
+PixelBox ExactBox(const SDL_FRect& rect, int minSize, const PixelBox& canvas) {
+    const float limit = 1e6f;
+    if (!(std::abs(rect.x) < limit && std::abs(rect.y) < limit && std::abs(rect.w) < limit &&
+          std::abs(rect.h) < limit) ||
+        rect.w < 0.0f || rect.h < 0.0f) {
+        return canvas;
+    }
+    const int x = static_cast<int>(rect.x);
+    const int y = static_cast<int>(rect.y);
+    const PixelBox box{x, y, x + std::max(static_cast<int>(rect.w), minSize),
+                       y + std::max(static_cast<int>(rect.h), minSize)};
+    return box.ClippedTo(canvas);
+}
+
+// Grows a float rectangle, turned by `degrees` about `pivot` (screen pixels), to the whole pixels
+// around it, with `margin` pixels more on every side.
+PixelBox BoxAround(SDL_FRect rect, float degrees, SDL_FPoint pivot, int margin, const PixelBox& canvas) {
+    float x0 = std::min(rect.x, rect.x + rect.w);
+    float x1 = std::max(rect.x, rect.x + rect.w);
+    float y0 = std::min(rect.y, rect.y + rect.h);
+    float y1 = std::max(rect.y, rect.y + rect.h);
+    if (degrees != 0.0f) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const auto c = static_cast<float>(std::cos(radians));
+        const auto s = static_cast<float>(std::sin(radians));
+        const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        x0 = y0 = std::numeric_limits<float>::infinity();
+        x1 = y1 = -std::numeric_limits<float>::infinity();
+        for (const SDL_FPoint& p : corners) {
+            const float dx = p.x - pivot.x;
+            const float dy = p.y - pivot.y;
+            const float x = pivot.x + dx * c + dy * s;
+            const float y = pivot.y - dx * s + dy * c;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+        return canvas;
+    }
+    // Far outside the canvas nothing is drawn; clamping first keeps the conversion to int defined.
+    const auto whole = [](float v, float low, float high) { return std::clamp(v, low, high); };
+    const float lowX = static_cast<float>(canvas.x0 - margin - 1);
+    const float highX = static_cast<float>(canvas.x1 + margin + 1);
+    const float lowY = static_cast<float>(canvas.y0 - margin - 1);
+    const float highY = static_cast<float>(canvas.y1 + margin + 1);
+    const PixelBox box{static_cast<int>(std::floor(whole(x0, lowX, highX))) - margin,
+                       static_cast<int>(std::floor(whole(y0, lowY, highY))) - margin,
+                       static_cast<int>(std::ceil(whole(x1, lowX, highX))) + margin,
+                       static_cast<int>(std::ceil(whole(y1, lowY, highY))) + margin};
+    return box.ClippedTo(canvas);
 }
 
 }  // namespace
@@ -318,6 +384,111 @@ void DrawQueue::DrawOne(SDL_Renderer* renderer, const DrawItem& item, const Worl
     } else {
         DrawPlaced(renderer, item, item.center, item.size);
     }
+}
+
+void DrawQueue::Place(std::vector<PlacedItem>& placed, const WorldCamera& camera, std::size_t skipWorld,
+                      const PixelBox& canvas) const {
+    for (DrawLayer layer : {DrawLayer::World, DrawLayer::Ui, DrawLayer::Overlay}) {
+        const std::size_t index = LayerIndex(layer);
+        SortLayer(index);
+        const std::vector<DrawItem>& items = _layers[index];
+        const WorldCamera* view = layer == DrawLayer::World ? &camera : nullptr;
+        const std::size_t first = layer == DrawLayer::World ? std::min(skipWorld, _order.size()) : 0;
+        for (std::size_t k = first; k < _order.size(); ++k) {
+            const DrawItem& item = items[_order[k]];
+            placed.push_back({&item, layer, DrawnBox(item, view, canvas), false});
+        }
+    }
+}
+
+void DrawQueue::PlaceStillPrefix(std::vector<PlacedItem>& placed, const WorldCamera& camera,
+                                 std::size_t first, std::size_t count, const PixelBox& canvas) const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    SortLayer(world);
+    for (std::size_t k = first; k < std::min(count, _order.size()); ++k) {
+        const DrawItem& item = _layers[world][_order[k]];
+        placed.push_back({&item, DrawLayer::World, DrawnBox(item, &camera, canvas), false});
+    }
+}
+
+bool DrawQueue::AddChangedStillItems(std::size_t count, std::size_t unchangedFirst, const DrawQueue& kept,
+                                     const WorldCamera& camera, const PixelBox& canvas,
+                                     DirtyRegion& region) const {
+    const std::size_t world = LayerIndex(DrawLayer::World);
+    const std::vector<DrawItem>& theirs = kept._layers[world];
+    SortLayer(world);
+    if (theirs.size() != count || _order.size() < count) {
+        return false;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const DrawItem& mine = _layers[world][_order[k]];
+        if (!SameItem(mine, theirs[k])) {
+            if (k < unchangedFirst) {
+                return false;
+            }
+            region.Add(DrawnBox(mine, &camera, canvas));
+            region.Add(DrawnBox(theirs[k], &camera, canvas));
+        }
+    }
+    return true;
+}
+
+PixelBox DrawQueue::DrawnBox(const DrawItem& item, const WorldCamera* camera, const PixelBox& canvas) {
+    // A turned picture is drawn through a rotated copy, and shapes as triangles, whose edges SDL
+    // rounds more loosely: a margin round them. Straight pictures and fills get the exact pixels
+    // SDL's software renderer gives them, so that tiles side by side do not overlap.
+    constexpr int kMargin = 1;
+    constexpr int kTurnedMargin = 3;
+    if (item.kind == DrawKind::Callback) {
+        if (!item.drawnArea) {
+            return canvas;
+        }
+        return BoxAround(*item.drawnArea, 0.0f, {}, kMargin, canvas);
+    }
+    const Vec2 center = camera != nullptr ? camera->WorldToScreen(item.center) : item.center;
+    const Vec2 size = camera != nullptr ? item.size * camera->PixelsPerUnit() : item.size;
+    const int margin = item.rotation != 0.0f ? kTurnedMargin : kMargin;
+    switch (item.kind) {
+        case DrawKind::Sprite: {
+            if (!(size.x > 0.0f) || !(size.y > 0.0f)) {
+                return {};  // DrawAtlasSprite draws nothing
+            }
+            // As DrawAtlasSprite places it.
+            const float anchorX = item.flipX ? 1.0f - item.pivot.x : item.pivot.x;
+            const float anchorY = item.flipY ? 1.0f - item.pivot.y : item.pivot.y;
+            const SDL_FRect drawn{center.x - anchorX * size.x, center.y - anchorY * size.y, size.x, size.y};
+            if (item.rotation == 0.0f) {
+                return ExactBox(drawn, 0, canvas);
+            }
+            return BoxAround(drawn, item.rotation, {center.x, center.y}, margin, canvas);
+        }
+        case DrawKind::Texture: {
+            const SDL_FRect drawn{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+            if (item.rotation == 0.0f) {
+                return ExactBox(drawn, 0, canvas);
+            }
+            return BoxAround(drawn, item.rotation, {center.x, center.y}, margin, canvas);
+        }
+        case DrawKind::FilledRect:
+            if (item.rotation == 0.0f) {
+                // As DrawShape fills it; a fill is at least one pixel wide.
+                const Vec2 half{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
+                return ExactBox({center.x - half.x, center.y - half.y, half.x * 2.0f, half.y * 2.0f}, 1,
+                                canvas);
+            }
+            break;
+        case DrawKind::OutlineRect:
+        case DrawKind::FilledCircle:
+        case DrawKind::OutlineCircle:
+        case DrawKind::Callback:
+            break;
+    }
+    const SDL_FRect drawn{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+    return BoxAround(drawn, item.rotation, {center.x, center.y}, margin, canvas);
+}
+
+bool DrawQueue::SameLook(const DrawItem& a, const DrawItem& b) {
+    return SameItem(a, b);
 }
 
 bool DrawQueue::SameAs(const DrawQueue& other) const {

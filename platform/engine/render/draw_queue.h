@@ -12,10 +12,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/render/dirty_region.h"
 #include "platform/engine/render/draw_item.h"
 #include "platform/engine/render/world_camera.h"
 
 namespace engine {
+
+/// An item in drawing order with the pixels it may touch.
+struct PlacedItem {
+    const DrawItem* item = nullptr;
+    DrawLayer layer = DrawLayer::World;
+    PixelBox box;
+    /// Set while painting a frame's changes: the item is drawn again.
+    bool repaint = false;
+};
 
 class DrawQueue {
   public:
@@ -43,6 +53,26 @@ class DrawQueue {
     void CopyStillPrefix(const DrawQueue& from, std::size_t count);
     /// Draws one item as a queue would, for callbacks that place a plain item only when painting.
     static void DrawOne(SDL_Renderer* renderer, const DrawItem& item, const WorldCamera* camera);
+
+    /// Appends this queue's items in drawing order, leaving out the first `skipWorld` World items,
+    /// each with the pixels of a `canvas`-sized canvas it may touch (World items placed by `camera`).
+    void Place(std::vector<PlacedItem>& placed, const WorldCamera& camera, std::size_t skipWorld,
+               const PixelBox& canvas) const;
+    /// Appends the World items from `first` to before `count` in drawing order, placed as Place does.
+    void PlaceStillPrefix(std::vector<PlacedItem>& placed, const WorldCamera& camera, std::size_t first,
+                          std::size_t count, const PixelBox& canvas) const;
+    /// Adds to `region` the pixels of the first `count` World items in drawing order that differ from
+    /// the items of `kept`'s World layer (a CopyStillPrefix copy) at the same places, old and new
+    /// (World items placed by `camera`). False when `kept` holds another count or one of the first
+    /// `unchangedFirst` items differs.
+    bool AddChangedStillItems(std::size_t count, std::size_t unchangedFirst, const DrawQueue& kept,
+                              const WorldCamera& camera, const PixelBox& canvas, DirtyRegion& region) const;
+    /// The whole logical pixels an item may touch when drawn (World items through `camera`), a
+    /// little larger than what it covers so that SDL's rounding stays inside; the whole `canvas` for
+    /// a callback that does not say where it draws.
+    static PixelBox DrawnBox(const DrawItem& item, const WorldCamera* camera, const PixelBox& canvas);
+    /// Whether two items paint the same pixels (a callback without a content key never does).
+    static bool SameLook(const DrawItem& a, const DrawItem& b);
 
     /// Whether painting this queue would give the same picture as painting `other`: the same items
     /// in the same order, with no callback that lacks a content key.

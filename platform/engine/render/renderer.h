@@ -18,6 +18,15 @@
 // order are painted once, over the background colour, into a kept picture of the canvas; a frame
 // copies that picture and draws the rest over it. The picture is painted again only when those items,
 // the camera or the background change, so pixels come out exactly as without it.
+//
+// Where the canvas keeps its pixels from one present to the next (SDL's software renderer, in a
+// window at the logical size or off screen), a frame that differs from the one on screen paints only
+// what changed: the boxes of the items that moved, changed, came or went, grown until every item
+// that meets them lies wholly inside. Those boxes are put back from the kept picture (or the
+// background colour), the items meeting them are drawn again, in order and unclipped, and only the
+// boxes reach the window. Every other pixel is covered by the same items as before, so the picture
+// is exactly the one a whole repaint gives. A frame whose changes cover much of the canvas, a camera
+// or background change, a new kept picture and RequestPresent() repaint the whole canvas.
 #pragma once
 
 #include <SDL.h>
@@ -27,6 +36,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/render/draw_queue.h"
 #include "platform/engine/render/geometry.h"
@@ -77,6 +87,8 @@ class Renderer {
     std::uint32_t LastDrawCalls() const { return _lastDrawCalls; }
     /// Whether the last EndFrame painted and presented (false: the screen already showed it).
     bool LastFramePresented() const { return _lastPresented; }
+    /// Whether the last frame presented was painted whole rather than only where it changed.
+    bool LastFramePaintedWhole() const { return _lastPaintedWhole; }
     /// Makes the next EndFrame paint and present even if its items equal the frame on screen.
     void RequestPresent() { _presentRequested = true; }
 
@@ -87,12 +99,33 @@ class Renderer {
   private:
     /// Fewer still world items than this are cheaper drawn than kept.
     static constexpr std::size_t MinStillItems = 8;
+    /// Changes covering more than this share of the canvas are painted as a whole frame.
+    static constexpr double MaxChangedShare = 0.5;
+    /// Changes of the still items covering more than this share repaint the kept picture whole.
+    static constexpr double MaxStillChangedShare = 0.25;
 
-    // Paints the queue onto the current target; returns the draw calls it made.
-    std::uint32_t Paint();
+    // Paints the queue onto the current target; returns the draw calls it made, and sets `kept` to
+    // how many world items came from the kept picture.
+    std::uint32_t Paint(std::size_t& kept);
     // Makes the kept picture of the background and the first `count` (still) world items current;
     // false when it cannot be kept (no target textures).
     bool PrepareStillPicture(std::size_t count);
+    // Makes fills and clears opaque, in the background colour.
+    void DrawOpaqueInBackground();
+    // Whether the kept picture holds exactly the first `count` world items of this frame.
+    bool StillPictureCurrent(std::size_t count) const;
+    enum class ChangePaint { Whole, Painted, NothingToPaint };
+    // Paints only what changed since the frame on screen and presents it; Whole (having drawn
+    // nothing) when this frame has to be painted whole.
+    ChangePaint PaintChanges();
+    // Brings the kept picture of the first `count` world items up to date where only some of them
+    // changed (a block gone from the floor), adding the boxes it painted to _changed; false (having
+    // painted nothing) when the picture has to be painted whole.
+    bool UpdateStillPicture(std::size_t count);
+    // Paints the base picture for the kept picture just painted from the first `count` world items.
+    void PrepareBasePicture(std::size_t count);
+    // Whether the target keeps the presented pixels, at one target pixel per logical pixel.
+    bool KeepsPresentedPixels() const;
     SDL_Surface* CaptureFromTarget();
 
     Window* _window = nullptr;
@@ -104,13 +137,31 @@ class Renderer {
     Color _background = Color::FromBytes(24, 28, 40);
     std::uint32_t _lastDrawCalls = 0;
     bool _lastPresented = false;
+    bool _lastPaintedWhole = false;
     bool _presentRequested = true;
     // What the frame on screen was painted from, to tell whether the next one differs.
     DrawQueue _onScreen;
     WorldCamera _onScreenCamera;
     Color _onScreenBackground;
+    // The target holds the frame on screen, painted over the kept picture of its first
+    // _onScreenStill world items (0: over the background colour).
+    bool _onScreenPainted = false;
+    std::size_t _onScreenStill = 0;
+    // Whether this renderer's target keeps its pixels between presents (the software renderer).
+    bool _keepsPixels = false;
+    // Working lists of PaintChanges, kept with their room.
+    std::vector<PlacedItem> _placedNow;
+    std::vector<PlacedItem> _placedBefore;
+    std::vector<PlacedItem> _placedStill;
+    DirtyRegion _stillChanged;
+    DirtyRegion _changed;
+    std::vector<SDL_Rect> _changedRects;
     // The background colour with the still world items painted over it, and what they were.
     SDL_Texture* _stillPicture = nullptr;
+    // The still items that cover the whole canvas and come first (a backdrop), over the background
+    // colour: what a change further up the kept picture is painted over.
+    SDL_Texture* _basePicture = nullptr;
+    std::size_t _baseItems = 0;
     DrawQueue _stillItems;
     WorldCamera _stillCamera;
     Color _stillBackground;

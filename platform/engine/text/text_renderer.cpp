@@ -182,11 +182,10 @@ SDL_Point TextRenderer::Measure(std::string_view text, const TextStyle& style) {
     return Render(text, style).textSize;
 }
 
-bool TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
-                        const TextDrawOptions& options) {
-    const Rendered& rendered = Render(text, style);
+std::optional<SDL_FRect> TextRenderer::Place(const Rendered& rendered, const TextStyle& style,
+                                             const SDL_FRect& box, const TextDrawOptions& options) {
     if (!rendered.texture) {
-        return true;
+        return std::nullopt;
     }
     const float scale = std::max(options.scale, 0.0f);
     const float width = rendered.textSize.x * scale;
@@ -200,9 +199,24 @@ bool TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
         target.x = std::round(target.x);
         target.y = std::round(target.y);
     }
+    return target;
+}
+
+bool TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                        const TextDrawOptions& options) {
+    const Rendered& rendered = Render(text, style);
+    const std::optional<SDL_FRect> target = Place(rendered, style, box, options);
+    if (!target) {
+        return true;
+    }
     const float opacity = std::clamp(options.opacity, 0.0f, 1.0f);
     SDL_SetTextureAlphaMod(rendered.texture.get(), static_cast<Uint8>(std::lround(opacity * 255.0f)));
-    return SDL_RenderCopyF(_renderer, rendered.texture.get(), nullptr, &target) == 0;
+    return SDL_RenderCopyF(_renderer, rendered.texture.get(), nullptr, &*target) == 0;
+}
+
+std::optional<SDL_FRect> TextRenderer::DrawnArea(std::string_view text, const TextStyle& style,
+                                                 const SDL_FRect& box, const TextDrawOptions& options) {
+    return Place(Render(text, style), style, box, options);
 }
 
 const TextRenderer::Rendered& TextRenderer::Render(std::string_view text, const TextStyle& style) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ class TextRenderer {
     bool Draw(std::string_view text, const TextStyle& style, const SDL_FRect& box,
               const TextDrawOptions& options = {});
 
+    /// Where Draw with the same arguments puts the text's picture (shadow and outline included), in
+    /// the renderer's logical pixels; nothing for empty text. Throws like Measure.
+    std::optional<SDL_FRect> DrawnArea(std::string_view text, const TextStyle& style, const SDL_FRect& box,
+                                       const TextDrawOptions& options = {});
+
     /// Width and height of the text as drawn, outline included and shadow not (the shadow hangs
     /// outside the box). Empty text is zero wide and one line high. Throws std::invalid_argument
     /// for a size below 1 or a negative outline, and std::runtime_error when the font is missing.
@@ -63,6 +69,8 @@ class TextRenderer {
     };
 
     const Rendered& Render(std::string_view text, const TextStyle& style);
+    static std::optional<SDL_FRect> Place(const Rendered& rendered, const TextStyle& style,
+                                          const SDL_FRect& box, const TextDrawOptions& options);
     Rendered Compose(std::string_view text, const TextStyle& style);
 
     TtfSession _ttf;  // first member, so SDL_ttf outlives the fonts below

@@ -124,6 +124,8 @@ void Image::DrawPicture(DrawQueue& queue, const Rect& rect, Color fill, float sc
         const Paint* paint = _paint.get();
         DrawItem item = DrawItem::Custom([paint](SDL_Renderer* renderer) { paint->Draw(renderer); });
         item.contentKey = paint->Key();
+        // Whole or sliced, the picture stays within its destination (slices round to its pixels).
+        item.drawnArea = paint->dest;
         item.center = center;
         item.size = {rect.w, rect.h};
         queue.Submit(DrawLayer::Ui, std::move(item));

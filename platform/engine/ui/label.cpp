@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/log/platform_log.h"
@@ -36,6 +37,16 @@ struct Label::Paint {
     /// The picture's key for the renderer: 0 after the text or style changed, a fresh number once
     /// drawn, kept while nothing it shows changes.
     std::uint64_t key = 0;
+    /// Where the picture of `key` lands on the canvas; nothing when that is unknown.
+    std::optional<SDL_FRect> area;
+
+    std::optional<SDL_FRect> DrawnArea() const {
+        try {
+            return renderer->DrawnArea(text, style, box, options);
+        } catch (const std::exception&) {
+            return std::nullopt;  // Draw reports it
+        }
+    }
 
     void Draw() {
         try {
@@ -94,15 +105,20 @@ void Label::Draw(DrawQueue& queue) {
     const SDL_FRect box{placement.rect.x, placement.rect.y, placement.rect.w, placement.rect.h};
     if (paint.key == 0 || paint.renderer != renderer || !SameLabelBox(paint.box, box) ||
         paint.options.opacity != opacity || paint.options.scale != placement.scale) {
-        paint.key = NextLabelPictureKey();
+        paint.key = 0;
     }
     paint.renderer = renderer;
     paint.box = box;
     paint.options.opacity = opacity;
     paint.options.scale = placement.scale;
+    if (paint.key == 0) {
+        paint.key = NextLabelPictureKey();
+        paint.area = paint.DrawnArea();
+    }
     Paint* drawn = _paint.get();
     DrawItem item = DrawItem::Custom([drawn](SDL_Renderer*) { drawn->Draw(); });
     item.contentKey = paint.key;
+    item.drawnArea = paint.area;
     item.center = {placement.rect.x + placement.rect.w * 0.5f, placement.rect.y + placement.rect.h * 0.5f};
     queue.Submit(DrawLayer::Ui, std::move(item));
 }

@@ -21,11 +21,33 @@ struct TextLabelRenderer::Painted {
     std::shared_ptr<bool> reported;
     std::uint64_t revision;
     std::uint64_t key;
+    // Where the picture lands, worked out for the screen point `areaAt`.
+    mutable bool areaKnown = false;
+    mutable Vec2 areaAt;
+    mutable std::optional<SDL_FRect> area;
 };
 
 TextLabelRenderer::TextLabelRenderer(Node& node, const ViewContext& view, std::string text, TextStyle style)
     : Behaviour(node), _view(view), _text(std::move(text)), _style(std::move(style)) {
     SetReceivesUpdates(false);
+}
+
+std::optional<SDL_FRect> TextLabelRenderer::DrawnArea(const Painted& painted) {
+    const Vec2 screen = painted.camera != nullptr ? painted.camera->WorldToScreen(painted.at) : painted.at;
+    if (painted.areaKnown && painted.areaAt == screen) {
+        return painted.area;
+    }
+    painted.areaKnown = false;
+    try {
+        painted.area = painted.text->DrawnArea(painted.label, painted.style,
+                                               SDL_FRect{screen.x, screen.y, 0.0f, 0.0f}, painted.options);
+    } catch (const std::exception&) {
+        // The draw reports it; without an area the label only costs whole repaints.
+        return std::nullopt;
+    }
+    painted.areaAt = screen;
+    painted.areaKnown = true;
+    return painted.area;
 }
 
 void TextLabelRenderer::Draw(DrawQueue& queue) {
@@ -50,8 +72,9 @@ void TextLabelRenderer::Draw(DrawQueue& queue) {
         last->options.scale != options.scale || last->nodeName != node.Name()) {
         // The item keeps its own copy: the label may change or go before the frame is repainted.
         static std::uint64_t lastKey = 0;
-        _painted = std::make_shared<const Painted>(Painted{
-            text, camera, _text, _style, options, at, node.Name(), _failureReported, _revision, ++lastKey});
+        _painted = std::make_shared<const Painted>(Painted{text, camera, _text, _style, options, at,
+                                                           node.Name(), _failureReported, _revision,
+                                                           ++lastKey, false, Vec2{}, std::nullopt});
     }
     const Painted* painted = _painted.get();
     DrawItem item = DrawItem::Custom(
@@ -73,6 +96,7 @@ void TextLabelRenderer::Draw(DrawQueue& queue) {
     item.keepAlive = _painted;
     // The same snapshot paints the same picture (the world camera is compared by the renderer).
     item.contentKey = painted->key;
+    item.drawnArea = DrawnArea(*painted);
     item.center = at;
     item.tint = node.WorldTint();
     queue.Submit(_layer, std::move(item));

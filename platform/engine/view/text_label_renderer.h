@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/render/draw_queue.h"
@@ -52,6 +53,8 @@ class TextLabelRenderer : public Behaviour {
     /// What the last queued item paints: made again only when the label changes, so a label that
     /// stays as it is queues its item without allocating. The item keeps it alive.
     struct Painted;
+    // The canvas pixels the snapshot's text covers where it is now; nothing if that is unknown.
+    static std::optional<SDL_FRect> DrawnArea(const Painted& painted);
     std::shared_ptr<const Painted> _painted;
 };
 

@@ -247,6 +247,17 @@ TEST(FrameStatsTest, MediansAndTheLastSecondAtTheGamesFrameRate) {
     stats.NoteFirstPresent(5.0);
     stats.NoteFirstPresent(6.0);
     EXPECT_EQ(5.0, stats.FirstPresentUnixSeconds());
+
+    // The run proper starts after thousands of near-free start-up frames: only its own count.
+    stats.RestartRun();
+    for (int frame = 0; frame < 30; ++frame) {
+        stats.Record(0.004, 1.0 / 60.0, true, 40);
+    }
+    EXPECT_EQ(30u, stats.Frames());
+    EXPECT_NEAR(4.0, stats.MedianFrameCpuMilliseconds(), FrameStats::BucketMilliseconds);
+    EXPECT_EQ(40.0, stats.MedianDrawCalls());
+    EXPECT_NEAR(60.0, stats.FramesPerSecond(), 1e-6);
+    EXPECT_EQ(5.0, stats.FirstPresentUnixSeconds());
 }
 
 }  // namespace
