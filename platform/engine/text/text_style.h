@@ -32,4 +32,19 @@ struct TextStyle {
     std::optional<TextShadow> shadow;  ///< none by default
 };
 
+/// Whether two styles draw the same text the same way (SDL's colours and points have no ==).
+inline bool SameStyle(const TextStyle& a, const TextStyle& b) {
+    const auto sameColor = [](SDL_Color x, SDL_Color y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    };
+    if (a.font != b.font || a.size != b.size || !sameColor(a.color, b.color) ||
+        a.horizontal != b.horizontal || a.vertical != b.vertical || a.outline.width != b.outline.width ||
+        !sameColor(a.outline.color, b.outline.color) || a.shadow.has_value() != b.shadow.has_value()) {
+        return false;
+    }
+    return !a.shadow ||
+           (a.shadow->offset.x == b.shadow->offset.x && a.shadow->offset.y == b.shadow->offset.y &&
+            sameColor(a.shadow->color, b.shadow->color));
+}
+
 }  // namespace engine

@@ -87,8 +87,12 @@ const TextStyle& Label::Style() const {
 }
 
 void Label::SetStyle(const TextStyle& style) {
-    _paint->style = style;
-    _paint->key = 0;
+    // Setting the style it already has keeps its picture, so a screen that sets it every frame
+    // still presents nothing new.
+    if (!SameStyle(_paint->style, style)) {
+        _paint->style = style;
+        _paint->key = 0;
+    }
 }
 
 void Label::Draw(DrawQueue& queue) {

@@ -55,6 +55,17 @@ TEST_F(UiStillFrameTest, AStillLabelAndPictureAreNotPaintedAgainButEveryChangeIs
     label.SetStyle(style);
     EXPECT_TRUE(Presents());
     EXPECT_FALSE(Presents());
+    // A screen that sets the style every frame (the level's clock does) presents only real changes.
+    label.SetStyle(style);
+    EXPECT_FALSE(Presents()) << "the same style is the same picture";
+    style.color = SDL_Color{235, 64, 52, 255};
+    label.SetStyle(style);
+    EXPECT_TRUE(Presents());
+    style.shadow = TextShadow{};
+    label.SetStyle(style);
+    EXPECT_TRUE(Presents());
+    label.SetStyle(style);
+    EXPECT_FALSE(Presents());
 
     image.SetColor(Color::FromBytes(255, 0, 0));
     EXPECT_TRUE(Presents());
