@@ -345,7 +345,9 @@ int LevelRunner::Run(engine::App& app, const CommandLineOptions& options) {
     }
     InitializeNativePlugins(app.Scenes());
     engine::Task<void> services = ServiceUtils::Initialize(app.Scenes());
-    app.RunUntil([&services] { return services.IsDone(); }, 100000);
+    // At the window's frame rate: waiting for the services must not spin a core.
+    int framesLeft = 100000;
+    app.Run([&services, &framesLeft] { return !services.IsDone() && framesLeft-- > 0; });
     services.Result();  // rethrows a failed start-up
     LevelServices levelServices = LevelServices::Resolve();
 

@@ -133,12 +133,13 @@ int RunGame(const game::CommandLineOptions& options) {
         if (options.screens) {
             // --level N --screens: once the menu is up, straight to that level's screen.
             game::LevelScene::SetAutoplay(options.autoplay);
-            app.RunUntil(
-                [&app] {
-                    return app.Scenes().Current() != nullptr &&
-                           app.Scenes().Current()->FindFirst<game::MenuScene>() != nullptr;
-                },
-                100000);
+            // At the window's frame rate: waiting for the menu must not spin a core.
+            int framesLeft = 100000;
+            app.Run([&app, &framesLeft] {
+                const bool menuUp = app.Scenes().Current() != nullptr &&
+                                    app.Scenes().Current()->FindFirst<game::MenuScene>() != nullptr;
+                return !menuUp && framesLeft-- > 0;
+            });
             game::LevelScene::GoToLevel(*options.level);
         }
     }
