@@ -92,6 +92,12 @@ class SkinSceneTest : public ShopServicesTest {
         RunFrames(1);
         return screen;
     }
+    /// Ends the way to the menu the test left pending, as the scene manager always does, so nothing
+    /// of it is left waiting when the test ends.
+    void FinishLeaving() {
+        loader->Finish(true);
+        RunFrames(1);
+    }
     void SetGems(int32_t gems) { store->AddBalance("gem", gems - store->GetBalance("gem")); }
     std::string Saved(const char* key) const { return prefs->GetString(key, "(nothing)"); }
 
@@ -333,6 +339,7 @@ TEST_F(SkinSceneTest, TheMenuButtonAndEscapeLoadTheMenuOnceAndAFailedLoadIsLogge
     // Escape goes the same way, and works again after the failure.
     PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(loader->asked, (std::vector<std::string>{"MenuScene", "MenuScene"}));
+    FinishLeaving();
 }
 
 TEST_F(SkinSceneTest, AGamepadAloneOpensTheBombTabWinsASkinWearsItAndGoesBack) {
@@ -351,6 +358,7 @@ TEST_F(SkinSceneTest, AGamepadAloneOpensTheBombTabWinsASkinWearsItAndGoesBack) {
     EXPECT_EQ(Saved("skin_bomb_data"), R"({"currentBombSkin":2,"ownedSkins":[0,2]})");
     PressPad(SDL_CONTROLLER_BUTTON_B);
     EXPECT_EQ(loader->asked, (std::vector<std::string>{"MenuScene"}));
+    FinishLeaving();
 }
 
 }  // namespace
