@@ -1,21 +1,12 @@
 #include "game/ui/shop/item_shop_tab.h"
 
-#include <cmath>
+#include "game/ui/tab_look.h"
 
 #include "platform/engine/scene/node.h"
-#include "platform/engine/text/text_style.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/label.h"
 
 namespace game {
-
-namespace {
-
-Uint8 TabColorByte(float component) {
-    return static_cast<Uint8>(std::lround(component * 255.0f));
-}
-
-}  // namespace
 
 std::string_view ItemShopTab::Label(ShopTabType type) {
     switch (type) {
@@ -50,15 +41,7 @@ void ItemShopTab::SetTabType(ShopTabType type) {
 
 void ItemShopTab::SetSelected(bool selected) {
     _isSelected = selected;
-    _button.SetSelected(selected);
-    if (_highlightBackground != nullptr) {
-        _highlightBackground->SetActive(selected);
-    }
-    const engine::Color color = selected ? _selectedColor : _normalColor;
-    engine::TextStyle style = _text->Style();
-    style.color =
-        SDL_Color{TabColorByte(color.r), TabColorByte(color.g), TabColorByte(color.b), TabColorByte(color.a)};
-    _text->SetStyle(style);
+    TabLook::Show(_button, _highlightBackground, *_text, selected);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // One tab of the shop: a button with its page's label ("GEM PACK", "COIN PACK", "BOOSTER PACK").
-// The selected tab shows its highlight and white text; the others hide the highlight and show cyan
-// text.
+// The selected tab shows it as every tab of the game does (TabLook).
 #pragma once
 
 #include <functional>
@@ -8,7 +7,6 @@
 #include <string_view>
 
 #include "game/ui/shop/shop_tab_type.h"
-#include "platform/engine/render/geometry.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace engine {
@@ -20,9 +18,6 @@ namespace game {
 
 class ItemShopTab : public engine::Behaviour {
   public:
-    static constexpr engine::Color SelectedColor{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color NormalColor{0.0f, 1.0f, 1.0f, 1.0f};
-
     /// The node is the tab's button; its descendant "Highlight" is the selected look.
     explicit ItemShopTab(engine::Node& node);
 
@@ -42,8 +37,6 @@ class ItemShopTab : public engine::Behaviour {
     engine::Button& _button;
     engine::Node* _highlightBackground = nullptr;
     engine::Label* _text = nullptr;
-    engine::Color _normalColor = NormalColor;
-    engine::Color _selectedColor = SelectedColor;
     ShopTabType _tabType = ShopTabType::Gem;
     bool _isSelected = false;
     std::function<void()> _pressed;

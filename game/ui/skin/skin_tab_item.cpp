@@ -1,5 +1,7 @@
 #include "game/ui/skin/skin_tab_item.h"
 
+#include "game/ui/tab_look.h"
+
 #include <stdexcept>
 
 #include "platform/engine/scene/node.h"
@@ -46,15 +48,7 @@ void SkinTabItem::OnPressed() {
 }
 
 void SkinTabItem::ShowState() {
-    if (_highlightBackground != nullptr) {
-        _highlightBackground->SetActive(_isSelected);
-    }
-    _button.SetSelected(_isSelected);
-    const engine::Color color = _isSelected ? _selectedColor : _normalColor;
-    engine::TextStyle style = _text.Style();
-    style.color = {engine::ColorByte(color.r), engine::ColorByte(color.g), engine::ColorByte(color.b),
-                   engine::ColorByte(color.a)};
-    _text.SetStyle(style);
+    TabLook::Show(_button, _highlightBackground, _text, _isSelected);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// A tab button of the skin screen. The selected tab shows its highlight and its caption in white;
-// the other its caption in cyan. A press hands over to the screen through the tab's callback (no
+// A tab button of the skin screen, showing whether it is selected as every tab of the game does
+// (TabLook). A press hands over to the screen through the tab's callback (no
 // sound).
 #pragma once
 
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "game/ui/skin/skin_scene.h"
-#include "platform/engine/render/geometry.h"
 #include "platform/engine/scene/behaviour.h"
 
 namespace engine {
@@ -42,8 +41,6 @@ class SkinTabItem : public engine::Behaviour {
     engine::Button& _button;
     engine::Node* _highlightBackground = nullptr;
     engine::Label& _text;
-    engine::Color _normalColor{0.0f, 1.0f, 1.0f, 1.0f};
-    engine::Color _selectedColor{1.0f, 1.0f, 1.0f, 1.0f};
     std::map<TabType, std::string> _tabParser{{TabType::Hero, "HERO"}, {TabType::Bomb, "BOMB"}};
     TabType _tabType = TabType::Hero;
     bool _isSelected = false;
