@@ -134,10 +134,11 @@ class Block : public BodyEntity<Block> {
     }
 };
 
-/// Walks along its row between two columns, turning at each end, as a bouncing monster does.
+/// Walks along its row between two columns, turning at each end, as a bouncing monster does, on a
+/// placed body as the game's monsters have.
 class Monster : public BodyEntity<Monster> {
   public:
-    explicit Monster(engine::Node& node) : BodyEntity(node, engine::BodyType::Dynamic, "Normal", true, 0.7f) {
+    explicit Monster(engine::Node& node) : BodyEntity(node, engine::BodyType::Placed, "Normal", true, 0.7f) {
         _update->OnUpdate([this](float dt) { Walk(dt); });
     }
     float from = 1.0f;
@@ -158,10 +159,11 @@ class Monster : public BodyEntity<Monster> {
     float _direction = 1.0f;
 };
 
-/// Lives for one step, like a short flame; its replacement comes from the pool.
+/// Lives for one step, like a short flame (dynamic, as the game's flames are); its replacement
+/// comes from the pool.
 class Flame : public BodyEntity<Flame> {
   public:
-    explicit Flame(engine::Node& node) : BodyEntity(node, engine::BodyType::Static, "Trigger", true, 0.8f) {
+    explicit Flame(engine::Node& node) : BodyEntity(node, engine::BodyType::Dynamic, "Trigger", true, 0.8f) {
         _update->OnUpdate([this](float) { Kill(); });
     }
 };
@@ -275,14 +277,14 @@ const char* kActorTemplates = R"({"entities": [
   {"class": "Block", "body": {"type": "Static"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "Default"},
    "tileSprites": [{"tile": "Forest_HardBlock_1", "sprite": "Tiles/tile_3"}]},
-  {"class": "Bomb", "body": {"type": "Static"},
+  {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
   {"class": "BombFire", "body": {"type": "Dynamic"},
    "trigger": {"shape": "Box", "size": [0.8, 0.8], "layer": "Trigger"}},
   {"class": "LevelExit", "body": {"type": "Static"},
    "trigger": {"shape": "Box", "size": [0.5, 0.5], "layer": "Trigger"}},
-  {"class": "Monster", "body": {"type": "Dynamic"},
+  {"class": "Monster", "body": {"type": "Placed"},
    "trigger": {"shape": "Circle", "radius": 0.35, "layer": "Normal"}},
   {"class": "MonsterDie"}
 ]})";

@@ -44,7 +44,7 @@ struct BusyLevel {
                           .owner = &owner});
         for (int i = 0; i < 12; ++i) {
             PhysicsBody monster =
-                world.CreateBody({.type = BodyType::Dynamic, .position = {1.0f + 2 * i, 11}});
+                world.CreateBody({.type = BodyType::Placed, .position = {1.0f + 2 * i, 11}});
             monster.AddCollider(
                 {.shape = BoxShape{.size = {0.8f, 0.8f}}, .layer = actor, .sensor = true, .owner = &owner});
             monsters.push_back(monster);

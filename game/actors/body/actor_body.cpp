@@ -55,8 +55,10 @@ ActorBody ActorBody::FromTemplate(const JsonReader& data, engine::BodyType defau
                 body._type = engine::BodyType::Kinematic;
             } else if (type == "Dynamic") {
                 body._type = engine::BodyType::Dynamic;
+            } else if (type == "Placed") {
+                body._type = engine::BodyType::Placed;
             } else {
-                bodyData.Fail("type", "must be \"Static\", \"Kinematic\" or \"Dynamic\"");
+                bodyData.Fail("type", "must be \"Static\", \"Kinematic\", \"Dynamic\" or \"Placed\"");
             }
         }
     }

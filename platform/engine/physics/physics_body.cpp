@@ -15,7 +15,11 @@ BodyType PhysicsBody::Type() const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");
     }
-    switch (_world->_impl->LiveBody({_slot, _generation}).body->GetType()) {
+    const BodySlot& slot = _world->_impl->LiveBody({_slot, _generation});
+    if (slot.placed) {
+        return BodyType::Placed;
+    }
+    switch (slot.body->GetType()) {
         case b2_kinematicBody:
             return BodyType::Kinematic;
         case b2_dynamicBody:
@@ -56,11 +60,14 @@ void PhysicsBody::SetLinearVelocity(PhysicsVec2 velocity) const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");
     }
-    b2Body* body = _world->_impl->LiveBody({_slot, _generation}).body;
+    const BodySlot& slot = _world->_impl->LiveBody({_slot, _generation});
     if (!IsFinite(velocity)) {
         throw std::invalid_argument("velocity");
     }
-    body->SetLinearVelocity({velocity.x, velocity.y});
+    if (slot.placed) {
+        return;  // a velocity would wake it into the solver
+    }
+    slot.body->SetLinearVelocity({velocity.x, velocity.y});
 }
 
 bool PhysicsBody::IsEnabled() const {

@@ -24,16 +24,17 @@ class PhysicsBody {
 
     /// Whether the body still exists.
     bool IsValid() const;
-    /// Static, kinematic or dynamic.
+    /// Static, kinematic, dynamic or placed.
     BodyType Type() const;
     /// Position of the body's origin.
     PhysicsVec2 Position() const;
     /// Moves the body there at once (a teleport: nothing is pushed on the way). Contacts at the new
     /// place are found at the next Step. std::invalid_argument "position" if not finite.
     void SetPosition(PhysicsVec2 position) const;
-    /// Velocity in tiles per second (always zero for a static body).
+    /// Velocity in tiles per second (always zero for a static or placed body).
     PhysicsVec2 LinearVelocity() const;
-    /// Sets the velocity; ignored by static bodies. std::invalid_argument "velocity" if not finite.
+    /// Sets the velocity; ignored by static and placed bodies. std::invalid_argument "velocity" if
+    /// not finite.
     void SetLinearVelocity(PhysicsVec2 velocity) const;
     /// Whether it takes part in the simulation.
     bool IsEnabled() const;
@@ -41,7 +42,8 @@ class PhysicsBody {
     /// call returns); enabling finds its contacts again at the next Step.
     void SetEnabled(bool enabled) const;
     /// Adds a collider. std::invalid_argument naming the bad field ("size", "radius", "bevel",
-    /// "offset") for a shape that is not a proper, finite one; std::out_of_range "layer".
+    /// "offset") for a shape that is not a proper, finite one, and "sensor" for a solid collider on
+    /// a placed body; std::out_of_range "layer".
     PhysicsCollider AddCollider(const ColliderDef& def) const;
     /// Its colliders, oldest first.
     std::vector<PhysicsCollider> Colliders() const;

@@ -20,7 +20,14 @@ constexpr LayerMask LayerBit(int layer) {
 }
 
 /// How a body moves. Box2D only reports contacts in which at least one body is dynamic.
-enum class BodyType { Static, Kinematic, Dynamic };
+///
+/// Placed: moved only by SetPosition and never simulated, for the many grid walkers of a level
+/// (monsters). Every collider on it must be a sensor. It costs a step nothing of its own, where a
+/// dynamic body is solved as an island of its own every step; in exchange its contacts are kept up
+/// to date only with Kinematic and Dynamic bodies: with a Static body or another Placed one it has
+/// no contacts at all, so whatever such a walker must notice (bombs) has to be Kinematic rather
+/// than Static.
+enum class BodyType { Static, Kinematic, Dynamic, Placed };
 
 /// What kind of outline a collider has.
 enum class ColliderShapeKind { Box, Circle, BevelledBox };

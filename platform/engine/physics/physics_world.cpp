@@ -27,6 +27,7 @@ b2BodyType ToB2(BodyType type) {
         case BodyType::Kinematic:
             return b2_kinematicBody;
         case BodyType::Dynamic:
+        case BodyType::Placed:
             return b2_dynamicBody;
     }
     throw std::invalid_argument("type");
@@ -267,6 +268,11 @@ PhysicsBody PhysicsWorld::Impl::CreateBody(const BodyDef& def) {
     bodyDef.enabled = def.enabled;
     bodyDef.fixedRotation = def.fixedRotation;
     bodyDef.allowSleep = false;
+    // A placed body sleeps from the start and nothing wakes it: SetTransform, enabling, refiltering
+    // and sensor contacts all leave a body asleep, and it has no solid collider a push could wake.
+    // Asleep it is no island seed, so Box2D neither solves it nor re-synchronises its proxies.
+    const bool placed = def.type == BodyType::Placed;
+    bodyDef.awake = !placed;
 
     std::uint32_t slot;
     if (!_freeBodies.empty()) {
@@ -278,6 +284,7 @@ PhysicsBody PhysicsWorld::Impl::CreateBody(const BodyDef& def) {
     }
     _bodies[slot].body = _box2d.CreateBody(&bodyDef);
     _bodies[slot].body->GetUserData().pointer = slot;
+    _bodies[slot].placed = placed;
     ++_liveBodies;
     return BodyHandle(slot);
 }
@@ -292,6 +299,10 @@ PhysicsCollider PhysicsWorld::Impl::AddCollider(std::uint32_t bodySlot, const Co
     }
     if (!std::isfinite(def.restitution) || def.restitution < 0.0f) {
         throw std::invalid_argument("restitution");
+    }
+    if (_bodies[bodySlot].placed && !def.sensor) {
+        // A solid collider would let a push wake the body and move it against its placed position.
+        throw std::invalid_argument("sensor");
     }
     const BuiltShape shape = std::visit([](const auto& s) { return BuildShape(s); }, def.shape);
 
@@ -486,8 +497,18 @@ void PhysicsWorld::Impl::Report(b2Contact* contact, ContactPhase phase) {
 }
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const int layerA = _colliders[fixtureA->GetUserData().pointer].layer;
-    const int layerB = _colliders[fixtureB->GetUserData().pointer].layer;
+    const ColliderSlot& colliderA = _colliders[fixtureA->GetUserData().pointer];
+    const ColliderSlot& colliderB = _colliders[fixtureB->GetUserData().pointer];
+    // Box2D keeps a contact of two bodies that are both asleep or static but never updates it, not
+    // even to destroy it once they part: a walker would pile up one for every block and walker it
+    // ever passed. Such pairs are not made at all.
+    const bool stillA = _bodies[colliderA.body].placed || fixtureA->GetBody()->GetType() == b2_staticBody;
+    const bool stillB = _bodies[colliderB.body].placed || fixtureB->GetBody()->GetType() == b2_staticBody;
+    if (stillA && stillB) {
+        return false;
+    }
+    const int layerA = colliderA.layer;
+    const int layerB = colliderB.layer;
     if (fixtureA->IsSensor() || fixtureB->IsSensor()) {
         return _layers.Overlap(layerA, layerB);
     }
@@ -621,7 +642,7 @@ void PhysicsWorld::Impl::ForEachCollider(const std::function<void(const DebugCol
             debug.sensor = fixture->IsSensor();
             debug.enabled = body.body->IsEnabled();
             debug.layer = collider.layer;
-            debug.bodyType = FromB2(body.body->GetType());
+            debug.bodyType = body.placed ? BodyType::Placed : FromB2(body.body->GetType());
             if (fixture->GetType() == b2Shape::e_circle) {
                 const auto* circle = static_cast<const b2CircleShape*>(fixture->GetShape());
                 debug.center = FromB2(b2Mul(transform, circle->m_p));

@@ -25,7 +25,8 @@ namespace engine {
 /// Calls for a collider destroyed before its turn are dropped; a begin that was dropped that way
 /// is never followed by a lone end.
 ///
-/// Sleeping is off: actors moved by setting positions must keep reporting contacts.
+/// Sleeping is off: actors moved by setting positions must keep reporting contacts. The one
+/// exception is a BodyType::Placed body, which sleeps for good (see BodyType).
 /// Not thread-safe: main thread only.
 class PhysicsWorld {
   public:

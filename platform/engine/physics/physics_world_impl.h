@@ -28,6 +28,8 @@ struct SlotRef {
 struct BodySlot {
     b2Body* body = nullptr;
     std::uint32_t generation = 0;
+    /// A BodyType::Placed body: a Box2D dynamic body that is kept asleep.
+    bool placed = false;
     std::vector<std::uint32_t> colliders;
 };
 

@@ -198,6 +198,48 @@ TEST_F(PhysicsContactsTest, KinematicBodyMovedByVelocityIsHeardOnlyByDynamicBodi
     }
 }
 
+// A placed walker (a monster) is kept out of the solver. It is heard by what the solver moves, a
+// kinematic bomb and the dynamic hero, and hears them; a static trigger and another walker never
+// meet it. Walked a tile per step at the real frame, it ends exactly where it was put, and a
+// velocity given to it moves nothing.
+TEST_F(PhysicsContactsTest, PlacedWalkerMeetsOnlyKinematicAndDynamicBodies) {
+    Recorder walkerOwner, bombOwner, heroOwner, exitOwner, otherWalkerOwner;
+    PhysicsBody walker = world.CreateBody({.type = BodyType::Placed, .position = {0, 0}});
+    walker.AddCollider({.shape = CircleShape{.radius = 0.35f},
+                        .layer = Layer("Normal"),
+                        .sensor = true,
+                        .owner = &walkerOwner});
+    PhysicsBody bomb = world.CreateBody({.type = BodyType::Kinematic, .position = {2, 0}});
+    bomb.AddCollider({.shape = BoxShape{}, .layer = Layer("Old Bomb")});
+    bomb.AddCollider({.shape = BoxShape{}, .layer = Layer("Trigger"), .sensor = true, .owner = &bombOwner});
+    Hero({4, 0}, &heroOwner);
+    Trigger({6, 0}, &exitOwner);
+    PhysicsBody otherWalker = world.CreateBody({.type = BodyType::Placed, .position = {8, 0}});
+    otherWalker.AddCollider({.shape = CircleShape{.radius = 0.35f},
+                             .layer = Layer("Normal"),
+                             .sensor = true,
+                             .owner = &otherWalkerOwner});
+
+    for (int x = 1; x <= 10; ++x) {
+        walker.SetPosition({static_cast<float>(x), 0});
+        walker.SetLinearVelocity({5, 5});
+        world.Step(kStep);
+    }
+
+    EXPECT_EQ(walker.Type(), BodyType::Placed);
+    EXPECT_EQ(walker.Position(), (PhysicsVec2{10, 0}));
+    EXPECT_EQ(walker.LinearVelocity(), (PhysicsVec2{0, 0}));
+    EXPECT_THAT(walkerOwner.WhatWith(&bombOwner), ElementsAre("trigger begin", "trigger end"));
+    EXPECT_THAT(walkerOwner.WhatWith(&heroOwner), ElementsAre("trigger begin", "trigger end"));
+    EXPECT_THAT(bombOwner.What(), ElementsAre("trigger begin", "trigger end"));
+    EXPECT_THAT(heroOwner.What(), ElementsAre("trigger begin", "trigger end"));
+    EXPECT_THAT(exitOwner.What(), IsEmpty());
+    EXPECT_THAT(otherWalkerOwner.What(), IsEmpty());
+    EXPECT_EQ(walkerOwner.heard.size(), 4u);
+    // A solid outline would let a push wake it into the solver.
+    EXPECT_THROW(walker.AddCollider({.shape = BoxShape{}, .layer = Layer("Normal")}), std::invalid_argument);
+}
+
 TEST_F(PhysicsContactsTest, CallsArriveAfterStepSoOwnersMayChangeTheWorld) {
     Recorder exitOwner, heroOwner;
     Trigger({1, 0}, &exitOwner);
