@@ -47,7 +47,7 @@ const char* kTemplates = R"({"entities": [
   {"class": "Character", "body": {"type": "Dynamic"},
    "collider": {"shape": "BevelledBox", "size": [0.84, 0.84], "bevel": 0.2, "layer": "Normal"}},
   {"class": "CharacterDie"},
-  {"class": "Bomb", "body": {"type": "Static"},
+  {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
   {"class": "BombFire", "body": {"type": "Dynamic"},

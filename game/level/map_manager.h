@@ -71,6 +71,9 @@ class IMapManager {
     virtual void SetBossWall(int32_t x, int32_t y) = 0;
     /// Whether the cell is marked as boss wall.
     virtual bool IsBossWall(int32_t x, int32_t y) const = 0;
+    /// A number that changes whenever a cell's record, a boss wall or the map size changes, so a
+    /// reader may keep what it last read of the grid for as long as the number stays the same.
+    virtual uint64_t Revision() const = 0;
 };
 
 }  // namespace game

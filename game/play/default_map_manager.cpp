@@ -45,6 +45,7 @@ void DefaultMapManager::SetHeight(int32_t height) {
 }
 
 void DefaultMapManager::ResizeGrid() {
+    ++_revision;
     std::map<Vec2Int, TileRecord> recorded = Tiles();  // read with the grid's old size
     _gridWidth = std::max(_width, 0);
     _gridHeight = std::max(_height, 0);
@@ -78,6 +79,7 @@ std::vector<DefaultMapManager::OutsideEntry>::const_iterator DefaultMapManager::
 }
 
 void DefaultMapManager::SetTile(int32_t x, int32_t y, std::optional<TileType> type, Entity* entity) {
+    ++_revision;
     if (std::optional<TileRecord>* slot = Slot(x, y)) {
         *slot = type ? std::optional<TileRecord>(TileRecord{*type, entity}) : std::nullopt;
         return;
@@ -222,10 +224,12 @@ void DefaultMapManager::Clear() {
     std::fill(_grid.begin(), _grid.end(), std::nullopt);
     _outside.clear();
     _bossWalls.clear();
+    ++_revision;
 }
 
 void DefaultMapManager::SetBossWall(int32_t x, int32_t y) {
     _bossWalls.insert(Vec2Int{x, y});
+    ++_revision;
 }
 
 bool DefaultMapManager::IsBossWall(int32_t x, int32_t y) const {

@@ -36,6 +36,7 @@ class DefaultMapManager final : public IMapManager {
     void Clear() override;
     void SetBossWall(int32_t x, int32_t y) override;
     bool IsBossWall(int32_t x, int32_t y) const override;
+    uint64_t Revision() const override { return _revision; }
 
     /// Every recorded cell, ordered by x, then y (a copy: for checks and tools, not the step).
     std::map<Vec2Int, TileRecord> Tiles() const;
@@ -73,6 +74,7 @@ class DefaultMapManager final : public IMapManager {
     /// Marked cells, kept as cells rather than as one number per cell: a number made from the width
     /// (y + x × Width) would let two cells share a key whenever the map is taller than it is wide.
     std::set<Vec2Int> _bossWalls;
+    uint64_t _revision = 0;
 };
 
 }  // namespace game

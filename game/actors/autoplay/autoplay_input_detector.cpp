@@ -36,17 +36,10 @@ float Sign(float value) {
 AutoplayInputDetector::AutoplayInputDetector(ILevelManager& levelManager, std::function<float()> now)
     : _levelManager(levelManager), _now(std::move(now)) {}
 
-const AutoplayWorld& AutoplayInputDetector::Observe() {
+void AutoplayInputDetector::ReadCells(const IMapManager& map) {
     AutoplayWorld& world = _world;
-    world.Bombs.clear();
-    world.Flames.clear();
-    world.Monsters.clear();
-    IMapManager& map = _levelManager.MapManager();
-    IEntityManager& entities = _levelManager.EntityManager();
-    ICharacterManager& hero = _levelManager.CharacterManager();
-    const IConfigManager& config = _levelManager.ConfigManager();
-    const float now = _now();
-
+    _cellsRevision = map.Revision();
+    _exits.clear();
     world.Width = map.Width();
     world.Height = map.Height();
     world.Cells.assign(static_cast<size_t>(std::max(0, world.Width * world.Height)),
@@ -68,6 +61,7 @@ const AutoplayWorld& AutoplayInputDetector::Observe() {
             } else if (const auto* exit = dynamic_cast<const LevelExit*>(record->Entity)) {
                 world.Set(cell, exit->IsTriggered() ? AutoplayWorld::Cell::ExitOpen
                                                     : AutoplayWorld::Cell::ExitClosed);
+                _exits.emplace_back(cell, exit);
             } else if (record->Type == TileType::Booster) {
                 world.Set(cell, AutoplayWorld::Cell::Booster);
             } else if (record->Type == TileType::Bomb) {
@@ -75,6 +69,28 @@ const AutoplayWorld& AutoplayInputDetector::Observe() {
             } else {
                 world.Set(cell, AutoplayWorld::Cell::Wall);
             }
+        }
+    }
+}
+
+const AutoplayWorld& AutoplayInputDetector::Observe() {
+    AutoplayWorld& world = _world;
+    world.Bombs.clear();
+    world.Flames.clear();
+    world.Monsters.clear();
+    IMapManager& map = _levelManager.MapManager();
+    IEntityManager& entities = _levelManager.EntityManager();
+    ICharacterManager& hero = _levelManager.CharacterManager();
+    const IConfigManager& config = _levelManager.ConfigManager();
+    const float now = _now();
+
+    if (map.Revision() != _cellsRevision || map.Width() != world.Width || map.Height() != world.Height) {
+        ReadCells(map);
+    } else {
+        // Nothing on the grid changed since the last look; only an exit may have opened.
+        for (const auto& [cell, exit] : _exits) {
+            world.Set(cell,
+                      exit->IsTriggered() ? AutoplayWorld::Cell::ExitOpen : AutoplayWorld::Cell::ExitClosed);
         }
     }
 

@@ -19,6 +19,8 @@ namespace game {
 class Bomb;
 class BombFire;
 class ILevelManager;
+class IMapManager;
+class LevelExit;
 
 class AutoplayInputDetector : public IInputDetector {
   public:
@@ -57,6 +59,8 @@ class AutoplayInputDetector : public IInputDetector {
     };
 
     void Plan(Vec2Int heroCell);
+    /// Reads every cell of the grid into the picture, and notes the revision it read.
+    void ReadCells(const IMapManager& map);
     bool InDanger() const;
     int64_t Signature();
 
@@ -70,6 +74,10 @@ class AutoplayInputDetector : public IInputDetector {
     // Kept between plans, so observing allocates nothing once they have grown. A level has a few
     // bombs and flames at a time: a flat list searched from the front beats a hash map here.
     AutoplayWorld _world;
+    // The grid part of the picture is read again only when the map's revision moves; exits can
+    // open without it moving, so they are looked at on every observation.
+    std::optional<uint64_t> _cellsRevision;
+    std::vector<std::pair<Vec2Int, const LevelExit*>> _exits;
     std::vector<std::pair<const Bomb*, Seen>> _bombs;
     std::vector<std::pair<const Bomb*, Seen>> _bombsSeenNow;
     std::vector<std::pair<const BombFire*, float>> _flames;

@@ -95,7 +95,7 @@ inline std::string Templates() {
   {"class": "Character", "body": {"type": "Dynamic"},
    "collider": {"shape": "BevelledBox", "size": [0.84, 0.84], "bevel": 0.2, "layer": "Normal"}},
   {"class": "CharacterDie"},
-  {"class": "Bomb", "body": {"type": "Static"},
+  {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
   {"class": "BombFire", "body": {"type": "Dynamic"},
@@ -105,7 +105,7 @@ inline std::string Templates() {
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "Default"}},
   {"class": "BoosterBlock"},
   {"class": "LevelExit"},
-  {"class": "Monster", "body": {"type": "Dynamic"},
+  {"class": "Monster", "body": {"type": "Placed"},
    "trigger": {"shape": "Circle", "radius": 0.35, "layer": "Normal"}},
   {"class": "MonsterDie", "lifetime": 2.5},
   {"class": "Boss", "renderers": )" +

@@ -55,7 +55,7 @@ inline const char* kTemplates = R"({"entities": [
    "trigger": {"shape": "Box", "size": [0.6, 0.6], "layer": "Trigger"},
    "shield": {"frames": ["Effects/shield_0"], "duration": 0.3}},
   {"class": "CharacterDie"},
-  {"class": "Bomb", "body": {"type": "Static"},
+  {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
   {"class": "BombFire", "body": {"type": "Dynamic"},
