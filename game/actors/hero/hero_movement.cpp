@@ -98,7 +98,8 @@ engine::Vec2 HeroMovement::Steer(const engine::PhysicsBody& body, engine::Vec2 d
 bool HeroMovement::IsTileBlocked(const engine::PhysicsBody& body, bool horizontal, float along,
                                  float lateral) const {
     engine::LayerMask blockers = 0;
-    for (const auto& collider : body.Colliders()) {
+    for (int i = 0; i < body.ColliderCount(); ++i) {
+        const engine::PhysicsCollider collider = body.ColliderAt(i);
         if (!collider.IsSensor()) {
             blockers |= PhysicsUtils::GetCollisionMask(_physics.Layers(), collider.Layer());
         }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/engine/audio/master_limiter.h"
@@ -20,7 +20,19 @@ struct DeviceState {
     bool tried = false;
     bool open = false;
     std::uint32_t generation = 0;
-    std::deque<PlayRecord> history;
+    // A sound plays every few frames, so the history must not allocate per playback: it is a ring
+    // of fixed size that names its paths from a table of the distinct paths heard so far (a few
+    // dozen clips), and copies them into PlayRecords only when asked.
+    struct Entry {
+        PlayKind kind;
+        const std::string* path;
+        float volume;
+        bool muted;
+    };
+    std::set<std::string, std::less<>> paths;
+    std::vector<Entry> ring;
+    std::size_t oldest = 0;
+    std::size_t count = 0;
     Mix_Music* music = nullptr;
     std::filesystem::path musicFile;
     // Used by the audio thread from the post-mix hook while the mixer is open.
@@ -142,19 +154,38 @@ std::filesystem::path AudioDevice::StreamedMusic() {
 }
 
 std::vector<PlayRecord> AudioDevice::History() {
-    const auto& history = State().history;
-    return std::vector<PlayRecord>(history.begin(), history.end());
+    const DeviceState& state = State();
+    std::vector<PlayRecord> history;
+    history.reserve(state.count);
+    for (std::size_t i = 0; i < state.count; ++i) {
+        const DeviceState::Entry& entry = state.ring[(state.oldest + i) % state.ring.size()];
+        history.push_back({entry.kind, *entry.path, entry.volume, entry.muted});
+    }
+    return history;
 }
 
 void AudioDevice::ClearHistory() {
-    State().history.clear();
+    DeviceState& state = State();
+    state.oldest = 0;
+    state.count = 0;
 }
 
-void AudioDevice::Record(PlayRecord record) {
-    auto& history = State().history;
-    history.push_back(std::move(record));
-    while (history.size() > kHistoryLimit) {
-        history.pop_front();
+void AudioDevice::Record(PlayKind kind, const std::string& path, float volume, bool muted) {
+    DeviceState& state = State();
+    auto known = state.paths.find(path);
+    if (known == state.paths.end()) {
+        known = state.paths.insert(path).first;
+    }
+    if (state.ring.empty()) {
+        state.ring.resize(kHistoryLimit);
+    }
+    const DeviceState::Entry entry{kind, &*known, volume, muted};
+    if (state.count < kHistoryLimit) {
+        state.ring[(state.oldest + state.count) % kHistoryLimit] = entry;
+        ++state.count;
+    } else {
+        state.ring[state.oldest] = entry;
+        state.oldest = (state.oldest + 1) % kHistoryLimit;
     }
 }
 

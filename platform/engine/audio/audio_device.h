@@ -66,8 +66,9 @@ class AudioDevice {
     static std::vector<PlayRecord> History();
     /// Forgets the recorded playbacks.
     static void ClearHistory();
-    /// Adds a playback to the history; the channels call it whenever they start one.
-    static void Record(PlayRecord record);
+    /// Adds a playback to the history; the channels call it whenever they start one. Once a path
+    /// has been recorded and the history is full, recording allocates nothing.
+    static void Record(PlayKind kind, const std::string& path, float volume, bool muted = false);
 };
 
 /// A volume made safe for the mixer: clamped to 0..1, and 0 for NaN.

@@ -22,7 +22,7 @@ void MusicChannel::Play(std::shared_ptr<SoundClip> clip) {
         throw std::invalid_argument("clip");
     }
     _current = std::move(clip);
-    AudioDevice::Record({PlayKind::Music, _current->Path(), _volume, _muted});
+    AudioDevice::Record(PlayKind::Music, _current->Path(), _volume, _muted);
     if (!AudioDevice::IsOpen()) {
         return;
     }

@@ -27,7 +27,7 @@ void SoundChannel::PlayOneShot(std::shared_ptr<SoundClip> clip, float volume) {
         throw std::invalid_argument("clip");
     }
     const float clamped = ClampVolume(volume);
-    AudioDevice::Record({PlayKind::OneShot, clip->Path(), clamped});
+    AudioDevice::Record(PlayKind::OneShot, clip->Path(), clamped);
     Mix_Chunk* chunk = clip->Chunk();
     if (chunk == nullptr) {
         return;

@@ -106,9 +106,27 @@ std::vector<PhysicsCollider> PhysicsBody::Colliders() const {
     return colliders;
 }
 
+int PhysicsBody::ColliderCount() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    return static_cast<int>(_world->_impl->LiveBody({_slot, _generation}).colliders.size());
+}
+
+PhysicsCollider PhysicsBody::ColliderAt(int index) const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    const BodySlot& body = _world->_impl->LiveBody({_slot, _generation});
+    if (index < 0 || static_cast<std::size_t>(index) >= body.colliders.size()) {
+        throw std::out_of_range("index");
+    }
+    return _world->_impl->ColliderHandle(body.colliders[static_cast<std::size_t>(index)]);
+}
+
 void PhysicsBody::SetLayer(int layer) const {
-    for (const PhysicsCollider& collider : Colliders()) {
-        collider.SetLayer(layer);
+    for (int i = 0; i < ColliderCount(); ++i) {
+        ColliderAt(i).SetLayer(layer);
     }
 }
 

@@ -47,6 +47,10 @@ class PhysicsBody {
     PhysicsCollider AddCollider(const ColliderDef& def) const;
     /// Its colliders, oldest first.
     std::vector<PhysicsCollider> Colliders() const;
+    /// How many colliders it has, and the one at `index` (oldest first): the same list as
+    /// Colliders, read without making a copy. std::out_of_range "index" past the end.
+    int ColliderCount() const;
+    PhysicsCollider ColliderAt(int index) const;
     /// Puts every collider of the body on `layer` (see PhysicsCollider::SetLayer).
     void SetLayer(int layer) const;
     /// Destroys the body and its colliders. Owners of colliders it was touching hear the end of

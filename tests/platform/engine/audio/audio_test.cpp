@@ -194,7 +194,7 @@ TEST(AudioDeviceTest, ClipsFromAClosedMixerStaySilentAfterReopening) {
 TEST(AudioDeviceTest, HistoryKeepsOnlyTheNewestRecords) {
     AudioDevice::ClearHistory();
     for (std::size_t i = 0; i < AudioDevice::kHistoryLimit + 10; ++i) {
-        AudioDevice::Record({PlayKind::OneShot, std::to_string(i), 1.0f});
+        AudioDevice::Record(PlayKind::OneShot, std::to_string(i), 1.0f);
     }
     auto history = AudioDevice::History();
     ASSERT_EQ(history.size(), AudioDevice::kHistoryLimit);

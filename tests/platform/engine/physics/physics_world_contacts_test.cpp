@@ -377,10 +377,14 @@ TEST_F(PhysicsContactsTest, DestroyingOneColliderEndsItsContactsAndKeepsTheBody)
     EXPECT_THAT(blockOwner.What(), ElementsAre("trigger begin"));
     EXPECT_TRUE(bomb.IsValid());
     EXPECT_TRUE(bomb.Colliders().empty());
-    bomb.AddCollider(
+    EXPECT_EQ(bomb.ColliderCount(), 0);
+    const PhysicsCollider wider = bomb.AddCollider(
         {.shape = BoxShape{.size = {2, 1}}, .layer = Layer("Trigger"), .sensor = true, .owner = &blockOwner});
     world.Step(kStep);
     EXPECT_THAT(blockOwner.What(), ElementsAre("trigger begin", "trigger begin"));
+    ASSERT_EQ(bomb.ColliderCount(), 1);
+    EXPECT_EQ(bomb.ColliderAt(0), wider);
+    EXPECT_THROW(bomb.ColliderAt(1), std::out_of_range);
 }
 
 // Whichever side of a fresh contact hears it first destroys the other: the other's queued call is
