@@ -5,6 +5,7 @@
 // allocates.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -74,6 +75,14 @@ class ComponentPool : public IObjectPool<T> {
         if (_inactiveInstances.empty()) {
             T& made = _creator->Create();
             auto& indexer = made.GetNode().template AddBehaviour<ComponentPoolIndexer<T>>(made, *this);
+            // Room for every object the pool owns on both lists, so that giving one back never
+            // allocates: the lists grow only here, when the pool itself grows.
+            const std::size_t owned = _activeInstances.size() + _inactiveInstances.size() + 1;
+            for (auto* list : {&_inactiveInstances, &_activeInstances}) {
+                if (list->capacity() < owned) {
+                    list->reserve(std::max(owned, 2 * list->capacity()));
+                }
+            }
             _inactiveInstances.push_back(&indexer);
         }
         ComponentPoolIndexer<T>* indexer = _inactiveInstances.back();

@@ -26,6 +26,15 @@ class PassGuard {
 
 }  // namespace
 
+DefaultScheduleManager::DefaultScheduleManager() {
+    constexpr std::size_t kTimers = 64;
+    _entries.reserve(kTimers);
+    _freeSlots.reserve(kTimers);
+    _toBeAddedEntries.reserve(kTimers);
+    _toBeRemovedEntries.reserve(kTimers);
+    _expiredEntries.reserve(kTimers);
+}
+
 int32_t DefaultScheduleManager::Schedule(float interval, ScheduleCallback callback) {
     if (!std::isfinite(interval) || interval <= 0.0f) {
         throw std::invalid_argument("interval");

@@ -39,6 +39,9 @@ class IScheduleManager {
 /// grown, apart from what a callback itself holds.
 class DefaultScheduleManager : public IScheduleManager {
   public:
+    /// Starts with room for a level's usual number of timers, so that the first bombs and flames
+    /// of a level do not grow the tables one by one.
+    DefaultScheduleManager();
     /// std::invalid_argument "interval" unless interval is positive and finite (a zero interval
     /// would fire forever within one pass).
     int32_t Schedule(float interval, ScheduleCallback callback) override;

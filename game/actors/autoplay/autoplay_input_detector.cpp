@@ -34,7 +34,17 @@ float Sign(float value) {
 }  // namespace
 
 AutoplayInputDetector::AutoplayInputDetector(ILevelManager& levelManager, std::function<float()> now)
-    : _levelManager(levelManager), _now(std::move(now)) {}
+    : _levelManager(levelManager), _now(std::move(now)) {
+    // Room for more than a level usually holds at once, so the first bombs do not grow the lists.
+    constexpr size_t kBombs = 32;
+    _world.Bombs.reserve(kBombs);
+    _world.Flames.reserve(kBombs * 8);
+    _world.Monsters.reserve(kBombs * 2);
+    _bombs.reserve(kBombs);
+    _bombsSeenNow.reserve(kBombs);
+    _flames.reserve(kBombs * 8);
+    _flamesSeenNow.reserve(kBombs * 8);
+}
 
 void AutoplayInputDetector::ReadCells(const IMapManager& map) {
     AutoplayWorld& world = _world;

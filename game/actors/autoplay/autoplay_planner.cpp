@@ -189,13 +189,35 @@ struct PlannerBuffers {
 };
 
 PlannerBuffers& Buffers() {
-    thread_local PlannerBuffers buffers;
+    // Room for more bombs than a level usually holds at once, so that the first chains of a
+    // level do not grow the lists one by one.
+    constexpr size_t kBombs = 32;
+    thread_local PlannerBuffers buffers = [] {
+        PlannerBuffers made;
+        for (AutoplayWorld* world : {&made.grid, &made.planted}) {
+            world->Bombs.reserve(kBombs);
+            world->Flames.reserve(kBombs * 8);
+            world->Monsters.reserve(kBombs * 2);
+        }
+        made.moment.reserve(kBombs);
+        made.done.reserve(kBombs);
+        made.blast.reserve(kBombs);
+        return made;
+    }();
     return buffers;
 }
 
 void ComputeDangerInto(const AutoplayWorld& world, DangerMap& danger) {
-    // Emptied rather than rebuilt, so every cell keeps the room its windows took last time.
-    danger.resize(world.Cells.size());
+    // Emptied rather than rebuilt, so every cell keeps the room its windows took last time. A cell
+    // is first given room for a few windows (a flame and the bombs whose blasts cross it), so that
+    // walking into parts of the map no blast has reached before allocates nothing.
+    constexpr size_t kWindowsPerCell = 4;
+    if (danger.size() != world.Cells.size()) {
+        danger.resize(world.Cells.size());
+        for (std::vector<Window>& windows : danger) {
+            windows.reserve(kWindowsPerCell);
+        }
+    }
     for (std::vector<Window>& windows : danger) {
         windows.clear();
     }
