@@ -72,10 +72,12 @@ void LevelBackdrop::Draw(engine::DrawQueue& queue) {
     // The picture follows from the sprite and the camera alone, which the renderer compares itself.
     item.contentKey = reinterpret_cast<std::uintptr_t>(picture.sprite);
     item.still = true;
-    // For tests and tools, what it covers as the camera stands now.
-    const engine::SpritePlacement now = CoverPlacement(_view.Camera(), width, height);
-    item.center = now.position;
-    item.size = {width * now.scale.x, height * now.scale.y};
+    // No place of its own: where it lands follows the camera, which the renderer compares itself.
+    // A centre taken from the camera here would be the one before this pass binds it, a frame
+    // behind, and would make the still world look changed (and repaint whole) on the frame after
+    // every camera move.
+    item.center = {};
+    item.size = {width, height};
     queue.Submit(engine::DrawLayer::World, std::move(item));
 }
 

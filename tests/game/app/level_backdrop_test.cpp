@@ -51,6 +51,20 @@ TEST_F(LevelBackdropTest, CoversTheFirstFrameThoughTheCameraIsPutInPlaceAfterItI
     EXPECT_EQ(QuartersAt({37.0f, -5.0f}), "RGBW");
 }
 
+// The frame after the camera stops shows nothing new, so it must present nothing.
+TEST_F(LevelBackdropTest, AFrameAfterTheCameraStopsPresentsNothing) {
+    scene->CreateNode("Backdrop").AddBehaviour<LevelBackdrop>(*view, "Test/solid");
+    engine::CameraController level(renderer->Camera().HalfHeight());
+    scene->CreateNode("Camera").AddBehaviour<engine::CameraBinding>(level, renderer->Camera(), false);
+    Paint();
+    level.SetPosition({12.0f, 3.0f});
+    Paint();
+    ASSERT_TRUE(renderer->LastFramePresented()) << "the camera moved";
+
+    Paint();
+    EXPECT_FALSE(renderer->LastFramePresented());
+}
+
 TEST_F(LevelBackdropTest, AnEmptyOrUnknownPictureDrawsNothing) {
     scene->CreateNode("None").AddBehaviour<LevelBackdrop>(*view, "");
     scene->CreateNode("Typo").AddBehaviour<LevelBackdrop>(*view, "Test/not-there");
