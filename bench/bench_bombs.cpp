@@ -50,7 +50,7 @@ const char* kTemplates = R"({"entities": [
   {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
-  {"class": "BombFire", "body": {"type": "Dynamic"},
+  {"class": "BombFire", "body": {"type": "Dynamic", "shared": true},
    "trigger": {"shape": "Box", "size": [0.8, 0.8], "layer": "Trigger"},
    "animation": {"duration": 0.5, "sprites": ["Items/Flames/Default/0", "Items/Flames/Default/1"]}}
 ]})";

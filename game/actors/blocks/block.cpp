@@ -153,26 +153,36 @@ void Block::AttachBody(engine::PhysicsWorld& world) {
     if (_config == nullptr) {
         return;
     }
-    const engine::Vec3 at = GetNode().LocalPosition();
-    if (_world != &world || !_body.IsValid()) {
+    if (_world != &world) {
         // Handles into another level's world are forgotten, never used: that world may be gone.
         _world = &world;
-        _body = world.CreateBody({.type = engine::BodyType::Static, .position = {at.x, at.y}});
         _collider = {};
     }
+    DetachBody();
+    // Stairs and bridges are walked over: they have no outline at all.
+    if (IsPassable()) {
+        return;
+    }
+    // A map has hundreds of blocks, and none of them ever moves: their outlines share the world's
+    // one static body instead of a body each, which Box2D would walk several times every step.
+    const engine::Vec3 at = GetNode().LocalPosition();
+    const auto width = static_cast<float>(_config->Width());
+    const auto height = static_cast<float>(_config->Height());
+    _collider =
+        world.SharedBody(engine::BodyType::Static)
+            .AddCollider({
+                .shape =
+                    engine::BoxShape{.size = {width, height},
+                                     .offset = {at.x + (width * 0.5f - 0.5f), at.y + (height * 0.5f - 0.5f)}},
+                .layer = world.Layers().IndexOf(_layerName),
+            });
+}
+
+void Block::DetachBody() {
     if (_collider.IsValid()) {
         _collider.Destroy();
     }
-    const auto width = static_cast<float>(_config->Width());
-    const auto height = static_cast<float>(_config->Height());
-    _collider = _body.AddCollider({
-        .shape =
-            engine::BoxShape{.size = {width, height}, .offset = {width * 0.5f - 0.5f, height * 0.5f - 0.5f}},
-        .layer = world.Layers().IndexOf(_layerName),
-    });
-    _body.SetPosition({at.x, at.y});
-    // Stairs and bridges are walked over: their body takes no part in the simulation.
-    _body.SetEnabled(!IsPassable());
+    _collider = {};
 }
 
 void Block::Begin() {
@@ -226,9 +236,7 @@ void Block::StopHint() {
 
 void Block::End() {
     StopHint();
-    if (_body.IsValid()) {
-        _body.SetEnabled(false);
-    }
+    DetachBody();
     ILevelManager& level = *LevelManager();
     IMapManager& map = level.MapManager();
     // Halves go to the even neighbour, as everywhere on the grid.

@@ -79,7 +79,8 @@ class Block : public EntityBase<Block> {
     /// The node that carries the footprint offset, and the picture node inside it.
     engine::Node* AnchorLayer() const { return _anchorLayer; }
     engine::Node* MainNode() const { return _mainNode; }
-    const engine::PhysicsBody& Body() const { return _body; }
+    /// Its outline on the world's shared static body; invalid while it is not in a level and for
+    /// a passable block.
     const engine::PhysicsCollider& Collider() const { return _collider; }
 
   private:
@@ -94,6 +95,7 @@ class Block : public EntityBase<Block> {
     void StartHint();
     void StopHint();
     void AttachBody(engine::PhysicsWorld& world);
+    void DetachBody();
 
     TileType _skin = TileType::Blank;
     TileType _auxSkin = TileType::Blank;
@@ -114,7 +116,6 @@ class Block : public EntityBase<Block> {
     bool _triggered = false;
     std::shared_ptr<engine::Sequence> _tween;
     engine::PhysicsWorld* _world = nullptr;
-    engine::PhysicsBody _body;
     engine::PhysicsCollider _collider;
 };
 

@@ -19,6 +19,17 @@ engine::PhysicsVec2 ReadOptionalVector(const JsonReader& data, std::string_view 
     return data.Has(field) ? ReadVector(data, field) : fallback;
 }
 
+/// The shape moved by `by`, for a collider put on a shared body at the origin.
+engine::ColliderShape Shifted(engine::ColliderShape shape, engine::Vec2 by) {
+    std::visit(
+        [by](auto& outline) {
+            outline.offset.x += by.x;
+            outline.offset.y += by.y;
+        },
+        shape);
+    return shape;
+}
+
 }  // namespace
 
 ActorBody::ColliderSpec ActorBody::ReadCollider(const JsonReader& collider) {
@@ -61,6 +72,12 @@ ActorBody ActorBody::FromTemplate(const JsonReader& data, engine::BodyType defau
                 bodyData.Fail("type", "must be \"Static\", \"Kinematic\", \"Dynamic\" or \"Placed\"");
             }
         }
+        if (bodyData.Has("shared")) {
+            body._shared = bodyData.Bool("shared");
+            if (body._shared && body._type == engine::BodyType::Placed) {
+                bodyData.Fail("shared", "cannot be true for a \"Placed\" body, which moves");
+            }
+        }
     }
     if (data.Has("collider")) {
         body._colliderSpec = ReadCollider(data.Object("collider"));
@@ -74,6 +91,10 @@ ActorBody ActorBody::FromTemplate(const JsonReader& data, engine::BodyType defau
 void ActorBody::Attach(engine::PhysicsWorld& world, engine::Vec2 position,
                        engine::IContactOwner* colliderOwner, engine::IContactOwner* triggerOwner) {
     if (!_colliderSpec && !_triggerSpec) {
+        return;
+    }
+    if (_shared) {
+        AttachShared(world, position, colliderOwner, triggerOwner);
         return;
     }
     if (_world != &world) {
@@ -100,7 +121,40 @@ void ActorBody::Attach(engine::PhysicsWorld& world, engine::Vec2 position,
     _body.SetEnabled(true);
 }
 
+void ActorBody::AttachShared(engine::PhysicsWorld& world, engine::Vec2 position,
+                             engine::IContactOwner* colliderOwner, engine::IContactOwner* triggerOwner) {
+    if (_world == &world) {
+        Detach();
+    }
+    // Handles into another level's world are forgotten, never used: that world may be gone.
+    _world = &world;
+    _body = world.SharedBody(_type);
+    _collider = {};
+    _trigger = {};
+    if (_colliderSpec) {
+        _collider = _body.AddCollider({.shape = Shifted(_colliderSpec->shape, position),
+                                       .layer = world.Layers().IndexOf(_colliderSpec->layer),
+                                       .owner = colliderOwner});
+    }
+    if (_triggerSpec) {
+        _trigger = _body.AddCollider({.shape = Shifted(_triggerSpec->shape, position),
+                                      .layer = world.Layers().IndexOf(_triggerSpec->layer),
+                                      .sensor = true,
+                                      .owner = triggerOwner});
+    }
+}
+
 void ActorBody::Detach() {
+    if (_shared) {
+        // Off the shared body: its colliders go, and their contacts end at once.
+        for (engine::PhysicsCollider* collider : {&_collider, &_trigger}) {
+            if (collider->IsValid()) {
+                collider->Destroy();
+            }
+            *collider = {};
+        }
+        return;
+    }
     if (_body.IsValid() && _body.IsEnabled()) {
         _body.SetLinearVelocity({0.0f, 0.0f});
         _body.SetEnabled(false);

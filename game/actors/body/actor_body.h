@@ -8,6 +8,10 @@
 // reports overlaps; either may be left out. Shapes are "Box" (size), "Circle" (radius) and
 // "BevelledBox" (size, bevel), each with an optional "offset".
 //
+// With "shared": true in "body", an actor that stays where it is put (a flame) gets no body of its
+// own: Attach adds its colliders to the world's shared body of its type (PhysicsWorld::SharedBody),
+// offset to its cell, and Detach destroys them. A "Placed" body cannot be shared.
+//
 // The body is made in the level's physics world the first time the entity joins a level and is
 // kept while the entity waits in its pool: Attach moves it to the entity's cell and switches it
 // on, Detach switches it off (which ends its contacts at once). A body made in another level's world
@@ -68,7 +72,11 @@ class ActorBody {
     engine::PhysicsWorld* World() const { return _world; }
 
   private:
+    void AttachShared(engine::PhysicsWorld& world, engine::Vec2 position,
+                      engine::IContactOwner* colliderOwner, engine::IContactOwner* triggerOwner);
+
     engine::BodyType _type = engine::BodyType::Static;
+    bool _shared = false;
     std::optional<ColliderSpec> _colliderSpec;
     std::optional<ColliderSpec> _triggerSpec;
     engine::PhysicsWorld* _world = nullptr;

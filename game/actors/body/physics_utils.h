@@ -43,7 +43,8 @@ struct PhysicsUtils {
     }
 
     /// The entity of type T attached to the body of `collider`: the first of the body's colliders
-    /// whose owner leads to one. Null for an invalid collider or a body without such an owner.
+    /// whose owner leads to one. Null for an invalid collider or a body without such an owner. On a
+    /// shared body only the collider's own owner counts: its siblings belong to other entities.
     template <class T>
     static T* GetEntity(const engine::PhysicsCollider& collider) {
         if (!collider.IsValid()) {
@@ -52,8 +53,12 @@ struct PhysicsUtils {
         if (T* found = GetEntity<T>(collider.Owner())) {
             return found;
         }
-        for (const auto& sibling : collider.Body().Colliders()) {
-            if (T* found = GetEntity<T>(sibling.Owner())) {
+        const engine::PhysicsBody body = collider.Body();
+        if (body.IsShared()) {
+            return nullptr;
+        }
+        for (int i = 0; i < body.ColliderCount(); ++i) {
+            if (T* found = GetEntity<T>(body.ColliderAt(i).Owner())) {
                 return found;
             }
         }

@@ -29,6 +29,13 @@ BodyType PhysicsBody::Type() const {
     }
 }
 
+bool PhysicsBody::IsShared() const {
+    if (_world == nullptr) {
+        throw std::invalid_argument("body");
+    }
+    return _world->_impl->LiveBody({_slot, _generation}).shared;
+}
+
 PhysicsVec2 PhysicsBody::Position() const {
     if (_world == nullptr) {
         throw std::invalid_argument("body");

@@ -26,6 +26,9 @@ class PhysicsBody {
     bool IsValid() const;
     /// Static, kinematic, dynamic or placed.
     BodyType Type() const;
+    /// Whether it is one of the world's shared bodies (PhysicsWorld::SharedBody), whose colliders
+    /// belong to many owners.
+    bool IsShared() const;
     /// Position of the body's origin.
     PhysicsVec2 Position() const;
     /// Moves the body there at once (a teleport: nothing is pushed on the way). Contacts at the new

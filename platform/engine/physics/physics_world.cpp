@@ -175,6 +175,18 @@ int PhysicsWorld::BodyCount() const {
     return _impl->BodyCount();
 }
 
+PhysicsBody PhysicsWorld::SharedBody(BodyType type) {
+    if (type == BodyType::Placed) {
+        throw std::invalid_argument("type");
+    }
+    PhysicsBody& shared = _impl->Shared(type);
+    if (!shared.IsValid()) {
+        shared = _impl->CreateBody({.type = type});
+        _impl->LiveBody({shared._slot, shared._generation}).shared = true;
+    }
+    return shared;
+}
+
 std::vector<PhysicsCollider> PhysicsWorld::OverlapBox(PhysicsVec2 center, PhysicsVec2 size,
                                                       const OverlapQuery& query) const {
     std::vector<b2Fixture*> hits;

@@ -52,6 +52,14 @@ class PhysicsWorld {
     PhysicsBody CreateBody(const BodyDef& def);
     /// Number of live bodies.
     int BodyCount() const;
+    /// The world's one shared body of `type` (Static, Kinematic or Dynamic), at the origin and
+    /// never turning, made on first use. It is for the many things of a level that stay where they
+    /// are put (blocks, flames): each adds its colliders to it, offset to its place, and destroys
+    /// them when it goes. Box2D walks every body several times a step and solves every awake one
+    /// as an island of its own, so one body with many colliders costs far less than many bodies;
+    /// contacts stay per collider, with their own owners. Colliders on one body never touch each
+    /// other. Do not move, disable or destroy it. std::invalid_argument "type" for Placed.
+    PhysicsBody SharedBody(BodyType type);
 
     /// Colliders on the given layers whose outline overlaps the box (edges within Box2D's skin of
     /// about 0.01 tiles count as touching, so ask about a tile with a box a little smaller than it).

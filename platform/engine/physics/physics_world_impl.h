@@ -1,6 +1,7 @@
 // Internal to the physics module: the state behind PhysicsWorld and its handles.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -30,6 +31,8 @@ struct BodySlot {
     std::uint32_t generation = 0;
     /// A BodyType::Placed body: a Box2D dynamic body that is kept asleep.
     bool placed = false;
+    /// One of the world's shared bodies, whose colliders belong to many owners.
+    bool shared = false;
     std::vector<std::uint32_t> colliders;
 };
 
@@ -74,6 +77,8 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
 
     PhysicsBody CreateBody(const BodyDef& def);
     int BodyCount() const { return _liveBodies; }
+    /// Where the shared body of `type` is kept (an invalid handle until it is made).
+    PhysicsBody& Shared(BodyType type) { return _shared[static_cast<std::size_t>(type)]; }
     PhysicsCollider AddCollider(std::uint32_t bodySlot, const ColliderDef& def);
     void SetEnabled(std::uint32_t bodySlot, bool enabled);
     void SetLayer(std::uint32_t colliderSlot, int layer);
@@ -113,6 +118,7 @@ class PhysicsWorld::Impl final : public b2ContactListener, public b2ContactFilte
     std::vector<ColliderSlot> _colliders;
     std::vector<std::uint32_t> _freeColliders;
     int _liveBodies = 0;
+    std::array<PhysicsBody, 3> _shared;
     // Calls not yet delivered are _pending[_pendingRead..]; the vector keeps its capacity between
     // steps, so queuing contacts allocates nothing once the level has warmed up.
     std::vector<PendingCall> _pending;

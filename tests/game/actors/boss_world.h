@@ -98,7 +98,7 @@ inline std::string Templates() {
   {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
-  {"class": "BombFire", "body": {"type": "Dynamic"},
+  {"class": "BombFire", "body": {"type": "Dynamic", "shared": true},
    "trigger": {"shape": "Box", "size": [0.8, 0.8], "layer": "Trigger"}},
   {"class": "BackgroundTilemap"},
   {"class": "Block", "body": {"type": "Static"},

@@ -58,7 +58,7 @@ inline const char* kTemplates = R"({"entities": [
   {"class": "Bomb", "body": {"type": "Kinematic"},
    "collider": {"shape": "Box", "size": [1.0, 1.0], "layer": "New Bomb"},
    "trigger": {"shape": "Box", "size": [0.9, 0.9], "layer": "Trigger"}},
-  {"class": "BombFire", "body": {"type": "Dynamic"},
+  {"class": "BombFire", "body": {"type": "Dynamic", "shared": true},
    "trigger": {"shape": "Box", "size": [0.8, 0.8], "layer": "Trigger"},
    "skins": [{"skin": "Default", "duration": 0.5, "sprites": ["fire_0", "fire_1"]},
              {"skin": "Blue", "duration": 0.4, "sprites": ["ice_0", "ice_1"]}]},

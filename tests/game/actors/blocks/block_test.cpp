@@ -29,7 +29,6 @@ class BlockTest : public ::testing::Test {
 TEST_F(BlockTest, ConfigurationChoosesLayerBodyAndFootprint) {
     Block& soft = Add(3, 5, {.destroyable = true, .width = 2, .height = 3});
     EXPECT_EQ(soft.Collider().Layer(), layers.IndexOf("Soft Block"));
-    EXPECT_TRUE(soft.Body().IsEnabled());
     EXPECT_EQ(soft.AnchorLayer()->LocalPosition().x, 0.5f);
     EXPECT_EQ(soft.AnchorLayer()->LocalPosition().y, 1.0f);
     const engine::Vec3 render = soft.MainNode()->Parent()->LocalPosition();
@@ -46,7 +45,8 @@ TEST_F(BlockTest, ConfigurationChoosesLayerBodyAndFootprint) {
     Block& hard = Add(8, 1, {});
     EXPECT_EQ(hard.Collider().Layer(), layers.IndexOf("Default"));
     Block& bridge = Add(9, 1, {.passable = true});
-    EXPECT_FALSE(bridge.Body().IsEnabled());
+    EXPECT_FALSE(bridge.Collider().IsValid());
+    EXPECT_FALSE(physics.AnyOverlapBox({9.0f, 1.0f}, {0.9f, 0.9f})) << "walked over";
 }
 
 TEST_F(BlockTest, PicturesComeFromTheFirstAuthoredEntryAndAMissingOneIsLogged) {

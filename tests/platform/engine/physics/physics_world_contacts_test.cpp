@@ -240,6 +240,42 @@ TEST_F(PhysicsContactsTest, PlacedWalkerMeetsOnlyKinematicAndDynamicBodies) {
     EXPECT_THROW(walker.AddCollider({.shape = BoxShape{}, .layer = Layer("Normal")}), std::invalid_argument);
 }
 
+// Flames share one dynamic body: each keeps its own contacts and owner, they never meet each
+// other, and one put out ends only its own contacts.
+TEST_F(PhysicsContactsTest, CollidersOnASharedBodyKeepTheirOwnContacts) {
+    Recorder leftFlame, rightFlame, walkerOwner, heroOwner;
+    PhysicsBody flames = world.SharedBody(BodyType::Dynamic);
+    EXPECT_EQ(world.SharedBody(BodyType::Dynamic), flames);
+    EXPECT_TRUE(flames.IsShared());
+    EXPECT_NE(world.SharedBody(BodyType::Static), flames);
+    EXPECT_THROW(world.SharedBody(BodyType::Placed), std::invalid_argument);
+    const auto flameAt = [&](PhysicsVec2 at, Recorder* owner) {
+        return flames.AddCollider({.shape = BoxShape{.size = {0.8f, 0.8f}, .offset = at},
+                                   .layer = Layer("Trigger"),
+                                   .sensor = true,
+                                   .owner = owner});
+    };
+    const PhysicsCollider left = flameAt({3, 0}, &leftFlame);
+    flameAt({3.5f, 0}, &rightFlame);  // overlapping its neighbour, as flames of a cross do
+    PhysicsBody walker = world.CreateBody({.type = BodyType::Placed, .position = {3, 0}});
+    walker.AddCollider({.shape = CircleShape{.radius = 0.35f},
+                        .layer = Layer("Normal"),
+                        .sensor = true,
+                        .owner = &walkerOwner});
+    Hero({4, 0}, &heroOwner);
+    world.Step(kStep);
+
+    EXPECT_THAT(leftFlame.WhatWith(&walkerOwner), ElementsAre("trigger begin"));
+    EXPECT_THAT(rightFlame.WhatWith(&heroOwner), ElementsAre("trigger begin"));
+    EXPECT_THAT(leftFlame.WhatWith(&rightFlame), IsEmpty());
+
+    left.Destroy();
+    EXPECT_THAT(walkerOwner.WhatWith(&leftFlame), ElementsAre("trigger begin", "trigger end"));
+    EXPECT_THAT(walkerOwner.WhatWith(&rightFlame), ElementsAre("trigger begin")) << "still burning";
+    EXPECT_THAT(heroOwner.What(), ElementsAre("trigger begin"));
+    EXPECT_EQ(flames.Position(), (PhysicsVec2{0, 0}));
+}
+
 TEST_F(PhysicsContactsTest, CallsArriveAfterStepSoOwnersMayChangeTheWorld) {
     Recorder exitOwner, heroOwner;
     Trigger({1, 0}, &exitOwner);
