@@ -87,13 +87,18 @@ bool g_withBodies = true;
 template <class Self>
 class BodyEntity : public EntityBase<Self> {
   public:
-    BodyEntity(engine::Node& node, engine::BodyType type, const char* layer, bool sensor, float size)
-        : EntityBase<Self>(node), _type(type), _layer(layer), _sensor(sensor), _size(size) {
+    /// `shared`: the collider goes on the world's shared body of `type`, as the game's blocks and
+    /// flames put theirs, instead of on a body of its own.
+    BodyEntity(engine::Node& node, engine::BodyType type, const char* layer, bool sensor, float size,
+               bool shared = false)
+        : EntityBase<Self>(node), _type(type), _layer(layer), _sensor(sensor), _size(size), _shared(shared) {
         _relay = &node.template AddBehaviour<TriggerEntity>();
         _relay->SetOwner(this);
         _update = &node.template AddBehaviour<UpdateComponent>();
         _update->OnBegin([this] { Begin(); }).OnEnd([this] {
-            if (_body.IsValid()) {
+            if (_collider.IsValid()) {
+                _collider.Destroy();
+            } else if (_body.IsValid()) {
                 _body.SetEnabled(false);
             }
         });
@@ -103,6 +108,12 @@ class BodyEntity : public EntityBase<Self> {
     void Begin() {
         const engine::Vec3 at = this->GetNode().LocalPosition();
         if (!g_withBodies) {
+            return;
+        }
+        if (_shared) {
+            engine::PhysicsWorld& physics = this->LevelManager()->EntityManager().Physics();
+            _collider = physics.SharedBody(_type).AddCollider({engine::BoxShape{{_size, _size}, {at.x, at.y}},
+                                                               physics.Layers().IndexOf(_layer), _sensor, _relay});
             return;
         }
         if (!_body.IsValid()) {
@@ -117,6 +128,7 @@ class BodyEntity : public EntityBase<Self> {
     }
 
     engine::PhysicsBody _body;
+    engine::PhysicsCollider _collider;
     UpdateComponent* _update;
 
   private:
@@ -124,12 +136,15 @@ class BodyEntity : public EntityBase<Self> {
     const char* _layer;
     bool _sensor;
     float _size;
+    bool _shared;
     TriggerEntity* _relay;
 };
 
+/// On the shared static body, as the game's blocks are.
 class Block : public BodyEntity<Block> {
   public:
-    explicit Block(engine::Node& node) : BodyEntity(node, engine::BodyType::Static, "Default", false, 1.0f) {
+    explicit Block(engine::Node& node)
+        : BodyEntity(node, engine::BodyType::Static, "Default", false, 1.0f, true) {
         _update->OnUpdate([](float) {});
     }
 };
@@ -159,11 +174,12 @@ class Monster : public BodyEntity<Monster> {
     float _direction = 1.0f;
 };
 
-/// Lives for one step, like a short flame (dynamic, as the game's flames are); its replacement
-/// comes from the pool.
+/// Lives for one step, like a short flame (on the shared dynamic body, as the game's flames are);
+/// its replacement comes from the pool.
 class Flame : public BodyEntity<Flame> {
   public:
-    explicit Flame(engine::Node& node) : BodyEntity(node, engine::BodyType::Dynamic, "Trigger", true, 0.8f) {
+    explicit Flame(engine::Node& node)
+        : BodyEntity(node, engine::BodyType::Dynamic, "Trigger", true, 0.8f, true) {
         _update->OnUpdate([this](float) { Kill(); });
     }
 };
