@@ -112,8 +112,9 @@ class BodyEntity : public EntityBase<Self> {
         }
         if (_shared) {
             engine::PhysicsWorld& physics = this->LevelManager()->EntityManager().Physics();
-            _collider = physics.SharedBody(_type).AddCollider({engine::BoxShape{{_size, _size}, {at.x, at.y}},
-                                                               physics.Layers().IndexOf(_layer), _sensor, _relay});
+            _collider =
+                physics.SharedBody(_type).AddCollider({engine::BoxShape{{_size, _size}, {at.x, at.y}},
+                                                       physics.Layers().IndexOf(_layer), _sensor, _relay});
             return;
         }
         if (!_body.IsValid()) {
