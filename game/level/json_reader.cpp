@@ -105,10 +105,17 @@ JsonReader JsonReader::LoadAsset(std::string_view assetPath) {
 }
 
 JsonReader::JsonReader(std::string source, nlohmann::json object, std::string path)
-    : _source(std::move(source)), _object(std::move(object)), _path(std::move(path)) {}
+    : _source(std::make_shared<const std::string>(std::move(source))),
+      _root(std::make_shared<const nlohmann::json>(std::move(object))),
+      _object(_root.get()),
+      _path(std::move(path)) {}
+
+JsonReader::JsonReader(std::shared_ptr<const std::string> source, std::shared_ptr<const nlohmann::json> root,
+                       const nlohmann::json& object, std::string path)
+    : _source(std::move(source)), _root(std::move(root)), _object(&object), _path(std::move(path)) {}
 
 bool JsonReader::Has(std::string_view field) const {
-    return _object.is_object() && _object.contains(field);
+    return _object->is_object() && _object->contains(field);
 }
 
 std::string JsonReader::FieldPath(std::string_view field) const {
@@ -116,14 +123,14 @@ std::string JsonReader::FieldPath(std::string_view field) const {
 }
 
 void JsonReader::Fail(std::string_view field, std::string_view problem) const {
-    throw std::runtime_error(fmt::format("{}: field \"{}\" {}", _source, FieldPath(field), problem));
+    throw std::runtime_error(fmt::format("{}: field \"{}\" {}", *_source, FieldPath(field), problem));
 }
 
 const nlohmann::json& JsonReader::Member(std::string_view field) const {
     if (!Has(field)) {
         Fail(field, "is missing");
     }
-    return _object.find(field).value();
+    return _object->find(field).value();
 }
 
 float JsonReader::Float(std::string_view field) const {
@@ -178,7 +185,7 @@ JsonReader JsonReader::Object(std::string_view field) const {
     if (!value.is_object()) {
         Fail(field, "must be an object");
     }
-    return JsonReader(_source, value, FieldPath(field));
+    return JsonReader(_source, _root, value, FieldPath(field));
 }
 
 std::vector<JsonReader> JsonReader::ObjectArray(std::string_view field) const {
@@ -191,9 +198,9 @@ std::vector<JsonReader> JsonReader::ObjectArray(std::string_view field) const {
     for (std::size_t index = 0; index < value.size(); ++index) {
         const std::string itemPath = fmt::format("{}[{}]", FieldPath(field), index);
         if (!value[index].is_object()) {
-            throw std::runtime_error(fmt::format("{}: field \"{}\" must be an object", _source, itemPath));
+            throw std::runtime_error(fmt::format("{}: field \"{}\" must be an object", *_source, itemPath));
         }
-        items.emplace_back(_source, value[index], itemPath);
+        items.push_back(JsonReader(_source, _root, value[index], itemPath));
     }
     return items;
 }
@@ -208,7 +215,7 @@ std::vector<std::string> JsonReader::StringArray(std::string_view field) const {
     for (std::size_t index = 0; index < value.size(); ++index) {
         if (!value[index].is_string()) {
             throw std::runtime_error(
-                fmt::format("{}: field \"{}[{}]\" must be a text", _source, FieldPath(field), index));
+                fmt::format("{}: field \"{}[{}]\" must be a text", *_source, FieldPath(field), index));
         }
         items.push_back(value[index].get<std::string>());
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,10 @@ class JsonReader {
     /// top level, "monsters[2]" for a nested one).
     JsonReader(std::string source, nlohmann::json object, std::string path = {});
 
-    const std::string& Source() const { return _source; }
+    const std::string& Source() const { return *_source; }
     /// Where this object is in the file, "" for the top level.
     const std::string& Path() const { return _path; }
-    const nlohmann::json& Json() const { return _object; }
+    const nlohmann::json& Json() const { return *_object; }
     bool Has(std::string_view field) const;
 
     float Float(std::string_view field) const;
@@ -47,11 +48,18 @@ class JsonReader {
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
 
   private:
+    /// A member of the document `root` holds, sharing it and its source name.
+    JsonReader(std::shared_ptr<const std::string> source, std::shared_ptr<const nlohmann::json> root,
+               const nlohmann::json& object, std::string path);
+
     const nlohmann::json& Member(std::string_view field) const;
     std::string FieldPath(std::string_view field) const;
 
-    std::string _source;
-    nlohmann::json _object;
+    // A nested reader points into the document its parent holds instead of copying its part: an
+    // entity reads its template's members each time one is made, hundreds of times as a level loads.
+    std::shared_ptr<const std::string> _source;
+    std::shared_ptr<const nlohmann::json> _root;
+    const nlohmann::json* _object;
     std::string _path;
 };
 

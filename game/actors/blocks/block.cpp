@@ -34,17 +34,10 @@ constexpr engine::TweenColor kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 Block::Block(engine::Node& node) : EntityBase(node) {}
 
-EntityFactory Block::Factory(const engine::ViewContext* view, engine::TweenRunner* tweens) {
-    return [view, tweens](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
-        Block& block = node.AddBehaviour<Block>();
-        block.Assemble(entityTemplate, view, tweens);
-        return block;
-    };
-}
+namespace {
 
-void Block::Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
-                     engine::TweenRunner* tweens) {
-    const JsonReader& data = entityTemplate.Data();
+std::shared_ptr<const std::vector<MapTileSprite>> ReadPictures(const JsonReader& data) {
+    auto pictures = std::make_shared<std::vector<MapTileSprite>>();
     if (data.Has("tileSprites")) {
         for (const JsonReader& entry : data.ObjectArray("tileSprites")) {
             const std::string name = entry.String("tile");
@@ -52,9 +45,36 @@ void Block::Assemble(const EntityTemplate& entityTemplate, const engine::ViewCon
             if (!tile) {
                 entry.Fail("tile", fmt::format("names no tile type: \"{}\"", name));
             }
-            _configsMap.push_back({*tile, entry.String("sprite")});
+            pictures->push_back({*tile, entry.String("sprite")});
         }
     }
+    return pictures;
+}
+
+}  // namespace
+
+EntityFactory Block::Factory(const engine::ViewContext* view, engine::TweenRunner* tweens) {
+    // A map makes hundreds of blocks from one template: its table of pictures (some sixty entries)
+    // is read once and shared rather than read again for every block.
+    struct Read {
+        const EntityTemplate* from = nullptr;
+        std::shared_ptr<const std::vector<MapTileSprite>> pictures;
+    };
+    auto read = std::make_shared<Read>();
+    return [view, tweens, read](engine::Node& node, const EntityTemplate& entityTemplate) -> Entity& {
+        if (read->from != &entityTemplate || read->pictures == nullptr) {
+            read->pictures = ReadPictures(entityTemplate.Data());
+            read->from = &entityTemplate;
+        }
+        Block& block = node.AddBehaviour<Block>();
+        block.Assemble(read->pictures, view, tweens);
+        return block;
+    };
+}
+
+void Block::Assemble(std::shared_ptr<const std::vector<MapTileSprite>> pictures,
+                     const engine::ViewContext* view, engine::TweenRunner* tweens) {
+    _configsMap = std::move(pictures);
     _anchorLayer = &GetNode().CreateChild("Anchor");
     _renderLayer = &_anchorLayer->CreateChild("Render");
     _mainNode = &_renderLayer->CreateChild("Main");
@@ -78,7 +98,10 @@ void Block::Assemble(const EntityTemplate& entityTemplate, const engine::ViewCon
 }
 
 const std::string* Block::FindPicture(TileType tile) const {
-    for (const MapTileSprite& entry : _configsMap) {
+    if (_configsMap == nullptr) {
+        return nullptr;
+    }
+    for (const MapTileSprite& entry : *_configsMap) {
         if (entry.Tile == tile) {
             return &entry.Sprite;
         }

@@ -84,7 +84,8 @@ class Block : public EntityBase<Block> {
     const engine::PhysicsCollider& Collider() const { return _collider; }
 
   private:
-    void Assemble(const EntityTemplate& entityTemplate, const engine::ViewContext* view,
+    /// `pictures`: the template's table of tile pictures, shared by every block made from it.
+    void Assemble(std::shared_ptr<const std::vector<MapTileSprite>> pictures, const engine::ViewContext* view,
                   engine::TweenRunner* tweens);
     void Begin();
     void End();
@@ -100,7 +101,8 @@ class Block : public EntityBase<Block> {
     TileType _skin = TileType::Blank;
     TileType _auxSkin = TileType::Blank;
     std::shared_ptr<const IBlockConfig> _config;
-    std::vector<MapTileSprite> _configsMap;
+    /// Null for a block made without a template.
+    std::shared_ptr<const std::vector<MapTileSprite>> _configsMap;
     engine::Node* _anchorLayer = nullptr;
     engine::Node* _renderLayer = nullptr;
     engine::Node* _mainNode = nullptr;
