@@ -30,9 +30,6 @@
 namespace game {
 
 void SplashScene::RegisterScenes(engine::App& app) {
-    if (!app.IsHeadless()) {
-        engine::AudioDevice::Open();
-    }
     TransitionLayer::Install(app.Scenes());
     app.Scenes().Register(std::string(SceneName), [&app](engine::Scene& scene) {
         scene.CreateNode("SplashScene").AddBehaviour<SplashScene>(app);
@@ -70,11 +67,18 @@ void SplashScene::Start() {
     _app.Input().SetMultiTouchEnabled(true);
     _app.SetTargetFrameRate(60);
     engine::SceneManager& scenes = _app.Scenes();
-    brenvik::Utils::NoAwait([&scenes] { return RunStartup(scenes); });
+    const bool sound = !_app.IsHeadless();
+    brenvik::Utils::NoAwait([&scenes, sound] { return RunStartup(scenes, sound); });
 }
 
-engine::Task<void> SplashScene::RunStartup(engine::SceneManager& scenes) {
+engine::Task<void> SplashScene::RunStartup(engine::SceneManager& scenes, bool sound) {
     // Nothing here may touch the splash screen itself: loading the menu destroys it mid-sequence.
+    // The splash is shown first; the sound card, the plug-ins and the services start behind it,
+    // which takes longer than drawing it (the mixer alone is a few dozen milliseconds to load).
+    co_await engine::NextFrame();
+    if (sound) {
+        engine::AudioDevice::Open();
+    }
     InitializeNativePlugins(scenes);
     co_await brenvik::Platform::RequestTrackingAuthorization();
     co_await ServiceUtils::Initialize(scenes);

@@ -35,11 +35,12 @@ class SplashScene : public engine::Behaviour {
     void Update(float dt) override { _seconds += dt; }
     void Draw(engine::DrawQueue& queue) override;
 
-    /// The start-up sequence: native plug-ins, the tracking-authorisation request, every service,
+    /// The start-up sequence, from the frame after the splash is first shown: the sound card (with
+    /// `sound`), native plug-ins, the tracking-authorisation request, every service,
     /// the menu music, the 3 s pause, then fade in, load "MenuScene", fade out. A failure in the
     /// fade-and-load part is written to the log as two error entries (message, then trace) and ends
     /// the sequence; earlier failures fail the task.
-    static engine::Task<void> RunStartup(engine::SceneManager& scenes);
+    static engine::Task<void> RunStartup(engine::SceneManager& scenes, bool sound);
 
   private:
     void DrawStandInPicture(engine::DrawQueue& queue) const;

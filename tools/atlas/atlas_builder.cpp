@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "tools/atlas/max_rects_packer.h"
+#include "tools/atlas/png_writer.h"
 
 namespace tools::atlas {
 namespace {
@@ -232,9 +233,7 @@ void WriteAtlas(const Atlas& atlas, const std::filesystem::path& outDir) {
     // leaves a page and an index that do not belong together.
     const std::filesystem::path partialPng = outDir / (name + ".png.partial");
     const std::filesystem::path partialJson = outDir / (name + ".json.partial");
-    if (IMG_SavePNG(atlas.image.get(), partialPng.c_str()) != 0) {
-        throw std::runtime_error(png.string() + ": cannot write: " + IMG_GetError());
-    }
+    WriteFastPng(atlas.image.get(), partialPng);
     {
         std::ofstream out(partialJson);
         out << atlas.index.dump(2) << '\n';
