@@ -170,16 +170,29 @@ void AudioDevice::ClearHistory() {
     state.count = 0;
 }
 
-void AudioDevice::Record(PlayKind kind, const std::string& path, float volume, bool muted) {
-    DeviceState& state = State();
+namespace {
+
+const std::string& Known(DeviceState& state, const std::string& path) {
     auto known = state.paths.find(path);
     if (known == state.paths.end()) {
         known = state.paths.insert(path).first;
     }
     if (state.ring.empty()) {
-        state.ring.resize(kHistoryLimit);
+        state.ring.resize(AudioDevice::kHistoryLimit);
     }
-    const DeviceState::Entry entry{kind, &*known, volume, muted};
+    return *known;
+}
+
+}  // namespace
+
+void AudioDevice::KnowPath(const std::string& path) {
+    Known(State(), path);
+}
+
+void AudioDevice::Record(PlayKind kind, const std::string& path, float volume, bool muted) {
+    DeviceState& state = State();
+    const std::string* known = &Known(state, path);
+    const DeviceState::Entry entry{kind, known, volume, muted};
     if (state.count < kHistoryLimit) {
         state.ring[(state.oldest + state.count) % kHistoryLimit] = entry;
         ++state.count;

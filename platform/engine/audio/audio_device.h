@@ -69,6 +69,8 @@ class AudioDevice {
     /// Adds a playback to the history; the channels call it whenever they start one. Once a path
     /// has been recorded and the history is full, recording allocates nothing.
     static void Record(PlayKind kind, const std::string& path, float volume, bool muted = false);
+    /// Makes the history know `path` ahead of its first playback (a clip does as it loads).
+    static void KnowPath(const std::string& path);
 };
 
 /// A volume made safe for the mixer: clamped to 0..1, and 0 for NaN.

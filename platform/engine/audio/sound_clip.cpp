@@ -97,7 +97,10 @@ std::shared_ptr<SoundClip> SoundClip::Silent(std::string path) {
 }
 
 SoundClip::SoundClip(std::string path, fs::path file, std::uint32_t generation)
-    : _path(std::move(path)), _file(std::move(file)), _generation(generation) {}
+    : _path(std::move(path)), _file(std::move(file)), _generation(generation) {
+    // Named to the playback history now, while clips load, so that playing it allocates nothing.
+    AudioDevice::KnowPath(_path);
+}
 
 SoundClip::~SoundClip() {
     // Freeing a chunk also stops any mixer channel still playing it.

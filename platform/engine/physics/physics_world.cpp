@@ -325,6 +325,11 @@ PhysicsCollider PhysicsWorld::Impl::AddCollider(std::uint32_t bodySlot, const Co
     } else {
         slot = static_cast<std::uint32_t>(_colliders.size());
         _colliders.emplace_back();
+        // Room to free every slot there is, so that destroying a collider (a flame going out)
+        // never allocates: the list grows only here, when the slots do.
+        if (_freeColliders.capacity() < _colliders.size()) {
+            _freeColliders.reserve(std::max(_colliders.size(), 2 * _freeColliders.capacity()));
+        }
     }
     ColliderSlot& collider = _colliders[slot];
     collider.body = bodySlot;

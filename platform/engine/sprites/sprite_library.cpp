@@ -33,6 +33,7 @@ const SpriteAtlas& SpriteLibrary::Load(SDL_Renderer* renderer, const std::filesy
 const SpriteAtlas& SpriteLibrary::Add(SpriteAtlas atlas) {
     std::string name = atlas.Name();
     auto [position, inserted] = _atlases.insert_or_assign(std::move(name), std::move(atlas));
+    ++_revision;
     return position->second;
 }
 

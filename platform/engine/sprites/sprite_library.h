@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -35,6 +36,9 @@ class SpriteLibrary {
 
     /// Adds an atlas, replacing one of the same name.
     const SpriteAtlas& Add(SpriteAtlas atlas);
+    /// Changes whenever an atlas is added or replaced, which may move or end any SpriteRef found
+    /// before: a reader may keep what it found while this stays the same.
+    std::uint64_t Revision() const { return _revision; }
 
     /// Whether an atlas of this name is loaded.
     bool HasAtlas(std::string_view atlasName) const;
@@ -59,6 +63,7 @@ class SpriteLibrary {
 
   private:
     std::map<std::string, SpriteAtlas, std::less<>> _atlases;
+    std::uint64_t _revision = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,26 @@ namespace engine {
 
 std::optional<SpriteRef> SpriteLookup::Find(const SpriteLibrary& sprites, std::string_view name,
                                             std::string_view drawer, std::string_view nodeName) {
+    if (_knownLibrary != &sprites || _knownRevision != sprites.Revision()) {
+        _known.clear();
+        _knownLibrary = &sprites;
+        _knownRevision = sprites.Revision();
+    }
+    for (const Known& known : _known) {
+        if (known.name == name) {
+            return known.sprite;
+        }
+    }
+    if (_known.size() >= kKnownLimit) {
+        _known.clear();
+    }
+    std::optional<SpriteRef> found = Search(sprites, name, drawer, nodeName);
+    _known.push_back({std::string(name), found});
+    return found;
+}
+
+std::optional<SpriteRef> SpriteLookup::Search(const SpriteLibrary& sprites, std::string_view name,
+                                              std::string_view drawer, std::string_view nodeName) {
     std::string problem;
     try {
         if (std::optional<SpriteRef> found = sprites.TryFind(name)) {

@@ -89,6 +89,21 @@ TEST_F(ViewTest, AMissingSpriteDrawsNothingAndIsReportedOnce) {
     EXPECT_TRUE(log.Contains(LogKind::Warning, "Typo"));
 }
 
+// What a renderer found is kept between frames, but an atlas loaded later (a level's art) is seen.
+TEST_F(ViewTest, ASpriteMissingUntilItsAtlasIsLoadedIsDrawnOnceItIs) {
+    LogCapture log;
+    scene->CreateNode("Late").AddBehaviour<SpriteRenderer>(*view, "Later/tile");
+    EXPECT_EQ(0u, Queue().Count(DrawLayer::World));
+
+    TexturePtr texture(SDL_CreateTexture(renderer->Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         kPixelsPerTile, kPixelsPerTile));
+    sprites.Add(SpriteAtlas("Later", std::move(texture),
+                            {Sprite{"tile", {0, 0, kPixelsPerTile, kPixelsPerTile}, std::nullopt}},
+                            kPixelsPerTile));
+    EXPECT_EQ(1u, Queue().Count(DrawLayer::World));
+    EXPECT_EQ(1u, log.Count(LogKind::Warning)) << "reported once, while it was missing";
+}
+
 TEST_F(ViewTest, AnAnimatorRendererShowsTheFrameItsAnimationHasReached) {
     Node& node = scene->CreateNode("Flame");
     node.AddBehaviour<SpriteAnimatorRenderer>(*view, SpriteAnimator({"quad", "solid"}, 2.0f));
