@@ -297,6 +297,7 @@ PhysicsBody PhysicsWorld::Impl::CreateBody(const BodyDef& def) {
     _bodies[slot].body = _box2d.CreateBody(&bodyDef);
     _bodies[slot].body->GetUserData().pointer = slot;
     _bodies[slot].placed = placed;
+    _bodies[slot].shared = false;  // a reused slot may have held a shared body
     ++_liveBodies;
     return BodyHandle(slot);
 }
