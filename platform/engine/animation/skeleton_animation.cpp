@@ -181,7 +181,7 @@ const std::string& SkeletonAnimation::CurrentAnimation() const {
     return _track ? _track->animation->name : none;
 }
 
-const std::vector<SkeletonDrawItem>& SkeletonAnimation::Pose() const {
+std::span<const SkeletonDrawItem> SkeletonAnimation::Pose() const {
     const std::vector<BoneData>& bones = _data->Bones();
     const std::vector<SlotData>& slots = _data->Slots();
     const AnimationData* animation = _track ? _track->animation : nullptr;
@@ -276,9 +276,8 @@ const std::vector<SkeletonDrawItem>& SkeletonAnimation::Pose() const {
         item.tint = colors[i];
         item.drawOrder = static_cast<int32_t>(i);
     }
-    // Shrinking keeps the room (and the strings of the items still in use).
-    _pose.resize(count);
-    return _pose;
+    // The items past the pose stay, so a slot that shows a picture again reuses its string's room.
+    return {_pose.data(), count};
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,7 @@ class SkeletonAnimation {
     /// The sprites to draw now, back to front. Slots showing nothing are left out. The list is the
     /// animation's own, valid until the next call: posing every frame allocates nothing once its
     /// buffers have grown to the skeleton's size.
-    const std::vector<SkeletonDrawItem>& Pose() const;
+    std::span<const SkeletonDrawItem> Pose() const;
 
   private:
     struct Track {

@@ -2,6 +2,7 @@
 // overlapping. Kept between frames, so collecting a frame's boxes allocates only while the list grows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct PixelBox {
 
 class DirtyRegion {
   public:
+    /// Room for the boxes of a busy frame comes up front, so a level's frames allocate nothing.
+    static constexpr std::size_t BoxRoom = 256;
+
+    DirtyRegion() { _boxes.reserve(BoxRoom); }
+
     void Clear() {
         _boxes.clear();
         _area = 0;

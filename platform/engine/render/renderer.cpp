@@ -93,6 +93,7 @@ bool GrowToWholeItems(std::vector<PlacedItem>& placed, DirtyRegion& region, doub
 }  // namespace
 
 Renderer::Renderer(Window* window) : _window(window) {
+    _changedRects.reserve(DirtyRegion::BoxRoom);
     // Sprites are rasterised vector art: smooth scaling looks right for them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (_window != nullptr) {

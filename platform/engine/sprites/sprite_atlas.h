@@ -12,14 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/render/sdl_pointers.h"
 #include "platform/engine/sprites/sprite.h"
 
 namespace engine {
-
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 class SpriteAtlas {
   public:
@@ -52,6 +48,9 @@ class SpriteAtlas {
 
     /// Every sprite name, sorted.
     std::vector<std::string> SpriteNames() const;
+
+    /// Every sprite by name, sorted.
+    const std::map<std::string, Sprite, std::less<>>& Sprites() const { return _sprites; }
 
     /// Draws the named sprite into dest (see DrawSprite). Throws std::out_of_range when absent.
     bool Draw(SDL_Renderer* renderer, std::string_view spriteName, const SDL_FRect& dest,

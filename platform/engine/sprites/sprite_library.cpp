@@ -33,8 +33,35 @@ const SpriteAtlas& SpriteLibrary::Load(SDL_Renderer* renderer, const std::filesy
 const SpriteAtlas& SpriteLibrary::Add(SpriteAtlas atlas) {
     std::string name = atlas.Name();
     auto [position, inserted] = _atlases.insert_or_assign(std::move(name), std::move(atlas));
+    if (inserted) {
+        IndexSprites(position->second);
+    } else {
+        // A replaced atlas may have dropped names, so the index starts over.
+        _byName.clear();
+        for (const auto& [atlasName, held] : _atlases) {
+            IndexSprites(held);
+        }
+    }
     ++_revision;
     return position->second;
+}
+
+void SpriteLibrary::IndexSprites(const SpriteAtlas& atlas) {
+    for (const auto& [spriteName, sprite] : atlas.Sprites()) {
+        auto [entry, added] = _byName.try_emplace(spriteName, Placed{&atlas, &sprite, nullptr});
+        if (added) {
+            continue;
+        }
+        // Keep the two first atlases in name order, the ones an ambiguous lookup names.
+        Placed& placed = entry->second;
+        if (atlas.Name() < placed.atlas->Name()) {
+            placed.alsoIn = placed.atlas;
+            placed.atlas = &atlas;
+            placed.sprite = &sprite;
+        } else if (placed.alsoIn == nullptr || atlas.Name() < placed.alsoIn->Name()) {
+            placed.alsoIn = &atlas;
+        }
+    }
 }
 
 bool SpriteLibrary::HasAtlas(std::string_view atlasName) const {
@@ -68,18 +95,17 @@ std::optional<SpriteRef> SpriteLibrary::TryFind(std::string_view name) const {
             }
         }
     }
-    std::optional<SpriteRef> found;
-    for (const auto& [atlasName, atlas] : _atlases) {
-        if (const Sprite* sprite = atlas.TryFind(name)) {
-            if (found) {
-                throw std::runtime_error(fmt::format(
-                    "Sprite \"{0}\" is in atlases \"{1}\" and \"{2}\"; name the atlas (\"{2}/{0}\")", name,
-                    found->atlas->Name(), atlasName));
-            }
-            found = SpriteRef{&atlas, sprite};
-        }
+    const auto found = _byName.find(name);
+    if (found == _byName.end()) {
+        return std::nullopt;
     }
-    return found;
+    const Placed& placed = found->second;
+    if (placed.alsoIn != nullptr) {
+        throw std::runtime_error(
+            fmt::format("Sprite \"{0}\" is in atlases \"{1}\" and \"{2}\"; name the atlas (\"{2}/{0}\")",
+                        name, placed.atlas->Name(), placed.alsoIn->Name()));
+    }
+    return SpriteRef{placed.atlas, placed.sprite};
 }
 
 SpriteRef SpriteLibrary::Find(std::string_view name) const {

@@ -5,12 +5,15 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/sprites/sprite_atlas.h"
@@ -62,7 +65,22 @@ class SpriteLibrary {
               const SpriteDrawOptions& options = {}) const;
 
   private:
+    // Where each sprite name is, so that a name without its atlas is one lookup, not a search of
+    // every atlas: the first atlas holding it in name order, and the second when there is one.
+    struct Placed {
+        const SpriteAtlas* atlas = nullptr;
+        const Sprite* sprite = nullptr;
+        const SpriteAtlas* alsoIn = nullptr;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    void IndexSprites(const SpriteAtlas& atlas);
+
     std::map<std::string, SpriteAtlas, std::less<>> _atlases;
+    std::unordered_map<std::string, Placed, NameHash, std::equal_to<>> _byName;
     std::uint64_t _revision = 0;
 };
 

@@ -27,8 +27,8 @@ TTF_Font* FontLibrary::Get(const std::string& name, int size, int outline) {
     if (outline < 0) {
         throw std::invalid_argument("outline");
     }
-    auto key = std::make_tuple(name, size, outline);
-    if (auto found = _fonts.find(key); found != _fonts.end()) {
+    // Looked up without copying the name: labels ask for their font on every new text.
+    if (auto found = _fonts.find(std::forward_as_tuple(name, size, outline)); found != _fonts.end()) {
         return found->second.get();
     }
     const std::filesystem::path file = Resolve(name);
@@ -41,7 +41,7 @@ TTF_Font* FontLibrary::Get(const std::string& name, int size, int outline) {
     // throws away its glyph cache, which would make mixed plain/outlined text slow.
     TTF_SetFontOutline(font.get(), outline);
     TTF_Font* raw = font.get();
-    _fonts.emplace(std::move(key), std::move(font));
+    _fonts.emplace(std::make_tuple(name, size, outline), std::move(font));
     return raw;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ class FontLibrary {
     };
 
     std::filesystem::path _assetRoot;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<TTF_Font, FontCloser>, std::less<>> _fonts;
 };
 
 }  // namespace engine

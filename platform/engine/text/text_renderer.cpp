@@ -11,11 +11,6 @@
 namespace engine {
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 SurfacePtr NewCanvas(int width, int height) {
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                      SDL_PIXELFORMAT_RGBA32));
@@ -81,22 +76,15 @@ void DrawOver(SDL_Surface* source, SDL_Surface* target, int left, int top, const
     }
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find('\n', start);
-        std::string line(
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        lines.push_back(std::move(line));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + 1;
+/// The line of `text` that starts at `start`, and where the next one starts (npos after the last).
+std::pair<std::string_view, size_t> NextLine(std::string_view text, size_t start) {
+    const size_t end = text.find('\n', start);
+    std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
     }
+    return {line, end == std::string_view::npos ? std::string_view::npos : end + 1};
 }
 
 void AppendNumber(std::string& key, int value) {
@@ -230,8 +218,7 @@ const TextRenderer::Rendered& TextRenderer::Render(std::string_view text, const 
     if (Rendered* found = _cache.Find(_key)) {
         return *found;
     }
-    Rendered composed = Compose(text, style);
-    return _cache.Insert(_key, std::move(composed));
+    return _cache.Insert(_key, Compose(text, style));
 }
 
 TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextStyle& style) {
@@ -241,25 +228,29 @@ TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextSt
     const int lineSkip = TTF_FontLineSkip(fill);
     const int lineHeight = TTF_FontHeight(fill) + 2 * outline;
 
-    // Each line as its own picture: outline first, the glyphs on top of it.
-    const std::vector<std::string> lines = SplitLines(text);
-    std::vector<SurfacePtr> pictures;
+    // Each line as its own picture: outline first, the glyphs on top of it. The lines and their
+    // pictures go into buffers the renderer keeps, so a label whose text changes as it is shown
+    // (a clock) allocates nothing of ours.
+    _pictures.clear();
     int blockWidth = 0;
-    for (const std::string& line : lines) {
+    for (size_t start = 0; start != std::string_view::npos;) {
+        const auto [line, next] = NextLine(text, start);
+        start = next;
         if (line.empty()) {
-            pictures.emplace_back();
+            _pictures.emplace_back();
             continue;
         }
-        SurfacePtr glyphs = RenderLine(fill, line, style.color);
+        _line.assign(line);
+        SurfacePtr glyphs = RenderLine(fill, _line, style.color);
         if (stroke != nullptr) {
-            SurfacePtr outlined = RenderLine(stroke, line, style.outline.color);
+            SurfacePtr outlined = RenderLine(stroke, _line, style.outline.color);
             DrawOver(glyphs.get(), outlined.get(), outline, outline);
             glyphs = std::move(outlined);
         }
         blockWidth = std::max(blockWidth, glyphs->w);
-        pictures.push_back(std::move(glyphs));
+        _pictures.push_back(std::move(glyphs));
     }
-    const int blockHeight = static_cast<int>(lines.size() - 1) * lineSkip + lineHeight;
+    const int blockHeight = static_cast<int>(_pictures.size() - 1) * lineSkip + lineHeight;
 
     Rendered rendered;
     rendered.textSize = {blockWidth, blockHeight};
@@ -268,14 +259,14 @@ TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextSt
     }
 
     SurfacePtr block = NewCanvas(blockWidth, blockHeight);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!pictures[i]) {
+    for (size_t i = 0; i < _pictures.size(); ++i) {
+        if (!_pictures[i]) {
             continue;
         }
         const int x = static_cast<int>(AlignedStart(0.0f, static_cast<float>(blockWidth),
-                                                    static_cast<float>(pictures[i]->w),
+                                                    static_cast<float>(_pictures[i]->w),
                                                     static_cast<int>(style.horizontal)));
-        DrawOver(pictures[i].get(), block.get(), x, static_cast<int>(i) * lineSkip);
+        DrawOver(_pictures[i].get(), block.get(), x, static_cast<int>(i) * lineSkip);
     }
 
     SurfacePtr canvas;
@@ -296,7 +287,7 @@ TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextSt
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    rendered.texture = std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture);
+    rendered.texture.reset(texture);
     rendered.size = {canvas->w, canvas->h};
     return rendered;
 }

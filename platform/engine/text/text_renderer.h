@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/render/sdl_pointers.h"
 #include "platform/engine/text/font_library.h"
 #include "platform/engine/text/lru_cache.h"
 #include "platform/engine/text/text_style.h"
@@ -57,10 +59,10 @@ class TextRenderer {
 
   private:
     struct Rendered {
-        std::shared_ptr<SDL_Texture> texture;  // null for empty text
-        SDL_Point size{};                      // of the texture
-        SDL_Point textOffset{};                // where the text block starts in the texture
-        SDL_Point textSize{};                  // of the text block, outline included
+        TexturePtr texture;      // null for empty text
+        SDL_Point size{};        // of the texture
+        SDL_Point textOffset{};  // where the text block starts in the texture
+        SDL_Point textSize{};    // of the text block, outline included
     };
 
     struct TtfSession {
@@ -77,8 +79,11 @@ class TextRenderer {
     SDL_Renderer* _renderer;
     FontLibrary _fonts;
     LruCache<std::string, Rendered> _cache;
-    // The key of the last lookup, kept for its room.
+    // The key of the last lookup, and the line and line pictures of the last text composed, kept
+    // for their room.
     std::string _key;
+    std::string _line;
+    std::vector<SurfacePtr> _pictures;
 };
 
 }  // namespace engine

@@ -7,41 +7,28 @@
 
 namespace engine {
 
-std::optional<SpriteRef> SpriteLookup::Find(const SpriteLibrary& sprites, std::string_view name,
-                                            std::string_view drawer, std::string_view nodeName) {
-    if (_knownLibrary != &sprites || _knownRevision != sprites.Revision()) {
-        _known.clear();
-        _knownLibrary = &sprites;
-        _knownRevision = sprites.Revision();
-    }
-    for (const Known& known : _known) {
-        if (known.name == name) {
-            return known.sprite;
-        }
-    }
-    if (_known.size() >= kKnownLimit) {
-        _known.clear();
-    }
-    std::optional<SpriteRef> found = Search(sprites, name, drawer, nodeName);
-    _known.push_back({std::string(name), found});
-    return found;
+void SpriteLookup::Report(std::string_view name, const std::string& problem, std::string_view drawer,
+                          std::string_view nodeName) {
+    _reported.insert(std::string(name));
+    // Sprite names come from level files and node names from maps.
+    PlatformLog::Warning(problem + " (drawn by " + std::string(drawer) + " on " + EscapeForLog(nodeName) +
+                         ")");
 }
 
-std::optional<SpriteRef> SpriteLookup::Search(const SpriteLibrary& sprites, std::string_view name,
-                                              std::string_view drawer, std::string_view nodeName) {
-    std::string problem;
+std::optional<SpriteRef> SpriteLookup::Find(const SpriteLibrary& sprites, std::string_view name,
+                                            std::string_view drawer, std::string_view nodeName) {
+    // A name that cannot be drawn is looked up again each frame; only its first miss builds a message.
     try {
         if (std::optional<SpriteRef> found = sprites.TryFind(name)) {
             return found;
         }
-        problem = "Sprite not found: " + EscapeForLog(name);
+        if (!_reported.contains(name)) {
+            Report(name, "Sprite not found: " + EscapeForLog(name), drawer, nodeName);
+        }
     } catch (const std::runtime_error& ambiguous) {
-        problem = EscapeForLog(ambiguous.what());
-    }
-    // Sprite names come from level files and node names from maps.
-    if (_reported.insert(std::string(name)).second) {
-        PlatformLog::Warning(problem + " (drawn by " + std::string(drawer) + " on " + EscapeForLog(nodeName) +
-                             ")");
+        if (!_reported.contains(name)) {
+            Report(name, EscapeForLog(ambiguous.what()), drawer, nodeName);
+        }
     }
     return std::nullopt;
 }

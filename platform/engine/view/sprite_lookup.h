@@ -3,14 +3,11 @@
 // in the log without flooding it, and the game goes on drawing everything else.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/engine/sprites/sprite_library.h"
 
@@ -24,23 +21,10 @@ class SpriteLookup {
                                   std::string_view drawer, std::string_view nodeName);
 
   private:
-    /// The search itself, reporting a name it cannot draw once.
-    std::optional<SpriteRef> Search(const SpriteLibrary& sprites, std::string_view name,
-                                    std::string_view drawer, std::string_view nodeName);
-
-    struct Known {
-        std::string name;
-        std::optional<SpriteRef> sprite;
-    };
-    /// Names a behaviour draws are few (a skeleton's parts, an animation's frames) and drawn every
-    /// frame: what each one found is kept until the library changes, so that drawing does not search
-    /// every atlas for every sprite of every frame.
-    static constexpr std::size_t kKnownLimit = 64;
+    void Report(std::string_view name, const std::string& problem, std::string_view drawer,
+                std::string_view nodeName);
 
     std::set<std::string, std::less<>> _reported;
-    std::vector<Known> _known;
-    const SpriteLibrary* _knownLibrary = nullptr;
-    std::uint64_t _knownRevision = 0;
 };
 
 }  // namespace engine

@@ -11,16 +11,16 @@
 namespace engine {
 
 struct TextLabelRenderer::Painted {
-    TextRenderer* text;
-    const WorldCamera* camera;
+    TextRenderer* text = nullptr;
+    const WorldCamera* camera = nullptr;
     std::string label;
     TextStyle style;
     TextDrawOptions options;
     Vec2 at;
     std::string nodeName;
     std::shared_ptr<bool> reported;
-    std::uint64_t revision;
-    std::uint64_t key;
+    std::uint64_t revision = 0;
+    std::uint64_t key = 0;
     // Where the picture lands, worked out for the screen point `areaAt`.
     mutable bool areaKnown = false;
     mutable Vec2 areaAt;
@@ -71,10 +71,31 @@ void TextLabelRenderer::Draw(DrawQueue& queue) {
         !(last->at == at) || last->options.opacity != options.opacity ||
         last->options.scale != options.scale || last->nodeName != node.Name()) {
         // The item keeps its own copy: the label may change or go before the frame is repainted.
+        // Two copies, both made when the label is first drawn, take turns: a label whose text keeps
+        // changing (a clock) refills the one the last frame's items have let go of, keeping the
+        // room of its strings.
         static std::uint64_t lastKey = 0;
-        _painted = std::make_shared<const Painted>(Painted{text, camera, _text, _style, options, at,
-                                                           node.Name(), _failureReported, _revision,
-                                                           ++lastKey, false, Vec2{}, std::nullopt});
+        std::shared_ptr<Painted> next = std::move(_spare);
+        if (!next || next.use_count() != 1) {
+            next = std::make_shared<Painted>();
+        }
+        _spare = std::move(_painted);
+        next->text = text;
+        next->camera = camera;
+        next->label = _text;
+        next->style = _style;
+        next->options = options;
+        next->at = at;
+        next->nodeName = node.Name();
+        next->reported = _failureReported;
+        next->revision = _revision;
+        next->key = ++lastKey;
+        next->areaKnown = false;
+        next->area.reset();
+        if (!_spare) {
+            _spare = std::make_shared<Painted>(*next);  // a copy has room for texts like this one
+        }
+        _painted = std::move(next);
     }
     const Painted* painted = _painted.get();
     DrawItem item = DrawItem::Custom(

@@ -55,7 +55,8 @@ class TextLabelRenderer : public Behaviour {
     struct Painted;
     // The canvas pixels the snapshot's text covers where it is now; nothing if that is unknown.
     static std::optional<SDL_FRect> DrawnArea(const Painted& painted);
-    std::shared_ptr<const Painted> _painted;
+    std::shared_ptr<Painted> _painted;
+    std::shared_ptr<Painted> _spare;  // the copy painted before the last one
 };
 
 }  // namespace engine

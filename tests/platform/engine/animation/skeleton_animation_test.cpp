@@ -51,7 +51,8 @@ constexpr const char* kArm = R"({
 class SkeletonAnimationTest : public ::testing::Test {
   protected:
     const SkeletonDrawItem& Item(const std::string& slotSprite) {
-        pose = animation.Pose();
+        const std::span<const SkeletonDrawItem> now = animation.Pose();
+        pose.assign(now.begin(), now.end());
         for (const SkeletonDrawItem& item : pose) {
             if (item.sprite == slotSprite) {
                 return item;

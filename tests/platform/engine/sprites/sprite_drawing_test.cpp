@@ -248,6 +248,36 @@ TEST_F(SpriteDrawingTest, LibraryFindsQualifiedAndUniqueNamesAndRefusesAmbiguous
     EXPECT_EQ(At(30, 30), kBlue);
 }
 
+TEST_F(SpriteDrawingTest, AnAmbiguousNameNamesTheFirstTwoAtlasesByNameWhateverTheOrderTheyCameIn) {
+    // Atlases holding a "Hero/idle" of their own, or (the "-" ones) only a "quad".
+    const auto write = [this](const std::string& atlas, bool withHero) {
+        std::vector<tools::atlas::SpriteImage> pictures;
+        pictures.push_back(Picture(withHero ? "Hero/idle" : "quad", 2, 2, [](int, int) { return kBlue; }));
+        tools::atlas::WriteAtlas(tools::atlas::BuildAtlas(atlas, std::move(pictures), {}), _dir / atlas);
+        return _dir / atlas / (atlas + ".json");
+    };
+    const auto ambiguity = [](const SpriteLibrary& library) -> std::string {
+        try {
+            const std::optional<SpriteRef> found = library.TryFind("Hero/idle");
+            return found ? "found in " + found->atlas->Name() : "not found";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    };
+    SpriteLibrary library;
+    library.Load(_renderer, write("Ui", true));
+    library.Load(_renderer, _dir / "Tiles.json");  // has a "Hero/idle" too
+    library.Load(_renderer, write("Art", true));
+    EXPECT_THAT(ambiguity(library), HasSubstr("in atlases \"Art\" and \"Tiles\""));
+
+    // A replaced atlas takes its names with it.
+    library.Load(_renderer, write("Art", false));
+    EXPECT_THAT(ambiguity(library), HasSubstr("in atlases \"Tiles\" and \"Ui\""));
+    library.Load(_renderer, write("Ui", false));
+    EXPECT_EQ(ambiguity(library), "found in Tiles");
+    EXPECT_EQ(library.Find("Art/quad").atlas->Name(), "Art");
+}
+
 TEST_F(SpriteDrawingTest, LibraryLoadsTheBuiltAtlasFolder) {
     SpriteLibrary library;
     library.LoadFolder(_renderer, fs::path(BOOMGRID_ASSET_DIR) / "Atlases", SDL_ScaleModeNearest);

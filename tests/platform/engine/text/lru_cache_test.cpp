@@ -47,5 +47,27 @@ TEST(LruCache, ContainsDoesNotRefreshAndCapacityMustBePositive) {
     EXPECT_THROW((LruCache<int, int>(0)), std::invalid_argument);
 }
 
+TEST(LruCache, EntriesKeepTheirKeysThroughEvictionsAndClears) {
+    // Keys longer than the room made for them, next to short ones, through many rounds of reuse.
+    LruCache<std::string, int> cache(4);
+    const auto key = [](int i) {
+        return (i % 3 == 0 ? std::string(200, 'k') : std::string("k")) + std::to_string(i);
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            cache.Insert(key(i), i);
+        }
+        EXPECT_EQ(cache.Size(), 4u);
+        for (int i = 36; i < 40; ++i) {
+            ASSERT_NE(cache.Find(key(i)), nullptr) << i;
+            EXPECT_EQ(*cache.Find(key(i)), i);
+        }
+        EXPECT_FALSE(cache.Contains(key(35)));
+        cache.Clear();
+        EXPECT_EQ(cache.Size(), 0u);
+        EXPECT_FALSE(cache.Contains(key(39)));
+    }
+}
+
 }  // namespace
 }  // namespace engine
