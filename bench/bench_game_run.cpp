@@ -5,10 +5,12 @@
 //
 //   BM_CommandLineAutoplay: "--headless --level N --autoplay --seed S" to the level's end;
 //     sim_per_wall is simulated seconds per wall-clock second, start-up included.
-//   BM_FrameAllocations: heap allocations per frame between the third and the sixth simulated
-//     second of level 1, headless: arg 2 drawn with the bot playing (a drawn frame's), arg 1 undrawn
-//     with the bot (the steps', bot included), arg 0 undrawn with nobody at the keys (the steps'
-//     without the bot, whose own share is the difference to arg 1).
+//   BM_FrameAllocations: heap allocations per frame of level 1, headless: first arg 2 drawn with
+//     the bot playing (a drawn frame's), 1 undrawn with the bot (the steps', bot included), 0
+//     undrawn with nobody at the keys (the steps' without the bot, whose own share is the
+//     difference to 1). Second arg 0 counts between the third and the sixth simulated second, 1
+//     from the tenth to the seventieth, which takes in the first time each thing happens: the
+//     first explosions, deaths and boosters, the exit's hint (about 20 s of wall time drawn).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,8 +82,10 @@ void BM_FrameAllocations(benchmark::State& state) {
     engine::PlatformLog::Configure({}, engine::LogKind::Error);
     const bool drawn = state.range(0) == 2;
     const bool bot = state.range(0) != 0;
-    constexpr std::uint64_t From = 180;
-    constexpr std::uint64_t To = 360;
+    const bool wholeLevel = state.range(1) == 1;
+    const std::uint64_t From = wholeLevel ? 600 : 180;
+    const std::uint64_t To = wholeLevel ? 4200 : 360;
+    const std::string until = wholeLevel ? "70.5" : "6.5";
     long allocations = 0;
     const std::filesystem::path shot = std::filesystem::temp_directory_path() / "bench_game_run.png";
     for (auto _ : state) {
@@ -91,16 +95,16 @@ void BM_FrameAllocations(benchmark::State& state) {
         }
         if (drawn) {
             // As a run that takes a screenshot is drawn: every frame painted, the last one saved.
-            arguments.insert(arguments.end(), {"--screenshot", shot.string(), "--at-seconds", "6.5"});
+            arguments.insert(arguments.end(), {"--screenshot", shot.string(), "--at-seconds", until});
         } else {
-            arguments.insert(arguments.end(), {"--max-seconds", "6.5"});
+            arguments.insert(arguments.end(), {"--max-seconds", until});
         }
         const game::CommandLineOptions options = Parse(arguments);
         long atFrom = 0;
         long atTo = 0;
         RunLevel(options, drawn, [&](engine::App& app) {
             // Reading a counter from a hook allocates nothing itself.
-            app.AddFrameHook([&atFrom, &atTo, &app](float) {
+            app.AddFrameHook([&atFrom, &atTo, &app, From, To](float) {
                 if (app.FrameCount() == From) {
                     atFrom = bench::AllocationCount();
                 } else if (app.FrameCount() == To) {
@@ -108,6 +112,9 @@ void BM_FrameAllocations(benchmark::State& state) {
                 }
             });
         });
+        if (atTo == 0) {
+            state.SkipWithError("the level ended before the last counted frame");
+        }
         allocations += atTo - atFrom;
     }
     state.counters["allocations_per_frame"] =
@@ -115,7 +122,10 @@ void BM_FrameAllocations(benchmark::State& state) {
     std::filesystem::remove(shot);
     engine::Assets::SetRoot({});
 }
-BENCHMARK(BM_FrameAllocations)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FrameAllocations)
+    ->ArgsProduct({{2, 1, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

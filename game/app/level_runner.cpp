@@ -216,6 +216,13 @@ void LevelRunner::Restart() {
     _steps = 0;
     _bombsSeen.clear();
     _deathsSeen.clear();
+    // Room for more bombs and deaths at once than a play shows, so that counting never allocates.
+    for (auto* list : {&_bombsSeen, &_bombsNow}) {
+        list->reserve(kCountRoom);
+    }
+    for (auto* list : {&_deathsSeen, &_deathsNow}) {
+        list->reserve(kCountRoom);
+    }
     ILevelManager& levelManager = _view->LevelManager();
     _blocks = levelManager.EntityManager().FindEntities<Block>().size();
     _hearts = levelManager.CharacterManager().BoosterManager().GetStackableBooster(BoosterType::Heart);

@@ -8,6 +8,7 @@
 //   boomgrid --headless --level 0 --autoplay --seed 7 --max-seconds 300 --report run.json
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -104,6 +105,7 @@ class LevelRunner : public engine::Behaviour {
     uint64_t _steps = 0;
     size_t _blocks = 0;
     int32_t _hearts = 0;
+    static constexpr std::size_t kCountRoom = 64;
     std::vector<uintptr_t> _bombsSeen;
     std::vector<uintptr_t> _bombsNow;
     std::vector<const void*> _deathsSeen;

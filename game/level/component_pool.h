@@ -73,17 +73,7 @@ class ComponentPool : public IObjectPool<T> {
     /// The most recently returned object, or a new one; activated and counted as active.
     T& Create() override {
         if (_inactiveInstances.empty()) {
-            T& made = _creator->Create();
-            auto& indexer = made.GetNode().template AddBehaviour<ComponentPoolIndexer<T>>(made, *this);
-            // Room for every object the pool owns on both lists, so that giving one back never
-            // allocates: the lists grow only here, when the pool itself grows.
-            const std::size_t owned = _activeInstances.size() + _inactiveInstances.size() + 1;
-            for (auto* list : {&_inactiveInstances, &_activeInstances}) {
-                if (list->capacity() < owned) {
-                    list->reserve(std::max(owned, 2 * list->capacity()));
-                }
-            }
-            _inactiveInstances.push_back(&indexer);
+            Grow();
         }
         ComponentPoolIndexer<T>* indexer = _inactiveInstances.back();
         _inactiveInstances.pop_back();
@@ -114,10 +104,33 @@ class ComponentPool : public IObjectPool<T> {
         return _destroyer->Destroy(instance);
     }
 
+    /// Makes new objects, waiting inactive, until the pool owns `count`: the first `count` at once
+    /// are then handed out without building anything.
+    void Fill(std::size_t count) {
+        while (_activeInstances.size() + _inactiveInstances.size() < count) {
+            Grow();
+        }
+    }
+
     std::size_t ActiveCount() const { return _activeInstances.size(); }
     std::size_t InactiveCount() const { return _inactiveInstances.size(); }
 
   private:
+    /// One new object on the inactive list.
+    void Grow() {
+        T& made = _creator->Create();
+        auto& indexer = made.GetNode().template AddBehaviour<ComponentPoolIndexer<T>>(made, *this);
+        // Room for every object the pool owns on both lists, so that giving one back never
+        // allocates: the lists grow only here, when the pool itself grows.
+        const std::size_t owned = _activeInstances.size() + _inactiveInstances.size() + 1;
+        for (auto* list : {&_inactiveInstances, &_activeInstances}) {
+            if (list->capacity() < owned) {
+                list->reserve(std::max(owned, 2 * list->capacity()));
+            }
+        }
+        _inactiveInstances.push_back(&indexer);
+    }
+
     std::shared_ptr<IObjectCreator<T>> _creator;
     std::shared_ptr<IObjectDestroyer<T>> _destroyer;
     std::vector<ComponentPoolIndexer<T>*> _activeInstances;

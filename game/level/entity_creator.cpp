@@ -16,8 +16,29 @@ void DefaultEntityCreator::RegisterFactory(const EntityClass& type, EntityFactor
     const auto id = static_cast<std::size_t>(type.Id());
     if (id >= _factories.size()) {
         _factories.resize(id + 1);
+        _classes.resize(id + 1, nullptr);
     }
     _factories[id] = std::move(factory);
+    _classes[id] = &type;
+}
+
+std::vector<std::pair<const EntityClass*, std::size_t>> DefaultEntityCreator::ReadyCounts() const {
+    std::vector<std::pair<const EntityClass*, std::size_t>> counts;
+    for (const EntityClass* type : _classes) {
+        const EntityTemplate* entityTemplate = type != nullptr ? _templates.Find(type->Name()) : nullptr;
+        if (entityTemplate == nullptr || !entityTemplate->Data().Has("pool")) {
+            continue;
+        }
+        const JsonReader pool = entityTemplate->Data().Object("pool");
+        const int ready = pool.Int("ready");
+        if (ready < 0) {
+            pool.Fail("ready", "must not be negative");
+        }
+        if (ready > 0) {
+            counts.emplace_back(type, static_cast<std::size_t>(ready));
+        }
+    }
+    return counts;
 }
 
 Entity& DefaultEntityCreator::Create(const EntityClass& type) {

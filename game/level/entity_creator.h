@@ -3,9 +3,11 @@
 // the pools call this the first time they need an object of a class, and whenever they run dry.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/level/entity.h"
@@ -21,6 +23,9 @@ class IEntityCreator {
 
     /// A new object of exactly `type`.
     virtual Entity& Create(const EntityClass& type) = 0;
+    /// How many objects of each class a level makes before it is played, so that the first that
+    /// many of them at once cost nothing while it plays; classes with none are left out.
+    virtual std::vector<std::pair<const EntityClass*, std::size_t>> ReadyCounts() const { return {}; }
     /// The same, typed.
     template <class T>
     T& Create() {
@@ -61,6 +66,9 @@ class DefaultEntityCreator : public IEntityCreator {
     /// template ("No entity template for class Bomb in Prefabs/entities") or no factory ("No
     /// entity factory for class Bomb"), or when the factory built something else.
     Entity& Create(const EntityClass& type) override;
+    /// The "ready" number of each registered class whose template has "pool": {"ready": N}.
+    /// Errors name the file and the field.
+    std::vector<std::pair<const EntityClass*, std::size_t>> ReadyCounts() const override;
 
     const EntityTemplates& Templates() const { return _templates; }
 
@@ -69,6 +77,7 @@ class DefaultEntityCreator : public IEntityCreator {
     engine::Node& _parent;
     /// By class id.
     std::vector<EntityFactory> _factories;
+    std::vector<const EntityClass*> _classes;
     std::vector<const EntityTemplate*> _cachedPrefabs;
 };
 

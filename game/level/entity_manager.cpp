@@ -69,7 +69,10 @@ std::vector<Entity*>& DefaultEntityManager::ClassList(const EntityClass& type) {
     }
     auto& list = _classLists[id];
     if (!list) {
+        // Room for a level's share of a class up front: adding a bomb or a flame then never
+        // allocates while the level plays. A class with more (blocks) grows at loading.
         list = std::make_unique<std::vector<Entity*>>();
+        list->reserve(kClassListRoom);
     }
     return *list;
 }

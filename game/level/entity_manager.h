@@ -106,6 +106,7 @@ class DefaultEntityManager : public IEntityManager {
     std::vector<Entity*> _entities;
     /// One list per entity class, by class id; lists are never dropped, so references stay valid.
     std::vector<std::unique_ptr<std::vector<Entity*>>> _classLists;
+    static constexpr std::size_t kClassListRoom = 128;
     UpdateComponentList _updateComponents;
     std::vector<std::shared_ptr<IActivity>> _activities;
     /// Greater than 0 while an activity or a removal runs: removals then wait in the queue.

@@ -27,7 +27,7 @@ DefaultPoolManager::DefaultPoolManager(std::shared_ptr<IEntityCreator> creator)
     }
 }
 
-Entity& DefaultPoolManager::Create(const EntityClass& type) {
+ComponentPool<Entity>& DefaultPoolManager::PoolOf(const EntityClass& type) {
     const auto id = static_cast<std::size_t>(type.Id());
     if (id >= _pools.size()) {
         _pools.resize(id + 1);
@@ -36,9 +36,19 @@ Entity& DefaultPoolManager::Create(const EntityClass& type) {
     if (!pool) {
         pool = std::make_unique<ComponentPool<Entity>>(std::make_shared<EntityClassCreator>(*_creator, type));
     }
-    Entity& entity = pool->Create();
+    return *pool;
+}
+
+Entity& DefaultPoolManager::Create(const EntityClass& type) {
+    Entity& entity = PoolOf(type).Create();
     entity.Resurrect();
     return entity;
+}
+
+void DefaultPoolManager::MakeReady() {
+    for (const auto& [type, count] : _creator->ReadyCounts()) {
+        PoolOf(*type).Fill(count);
+    }
 }
 
 bool DefaultPoolManager::Destroy(Entity& instance) {

@@ -27,6 +27,8 @@ class IPoolManager {
     /// Gives the entity back to the pool of its exact class; false when that class has no pool or
     /// the pool refuses it.
     virtual bool Destroy(Entity& instance) = 0;
+    /// Makes the objects a level keeps ready before it is played (IEntityCreator::ReadyCounts).
+    virtual void MakeReady() {}
 };
 
 class DefaultPoolManager : public IPoolManager {
@@ -38,11 +40,16 @@ class DefaultPoolManager : public IPoolManager {
     /// Makes the class's pool on first use; the entity is resurrected before it is handed out.
     Entity& Create(const EntityClass& type) override;
     bool Destroy(Entity& instance) override;
+    /// Fills each class's pool up to its creator's ready count; a pool that owns as many already
+    /// (a replay) makes nothing.
+    void MakeReady() override;
 
     /// The pool of `type`, or null if none was made yet.
     const ComponentPool<Entity>* FindPool(const EntityClass& type) const;
 
   private:
+    ComponentPool<Entity>& PoolOf(const EntityClass& type);
+
     std::shared_ptr<IEntityCreator> _creator;
     /// By class id.
     std::vector<std::unique_ptr<ComponentPool<Entity>>> _pools;

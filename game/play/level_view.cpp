@@ -250,7 +250,11 @@ void LevelView::ResetLevel() {
     ApplyInitialBoosters();
     ApplyShopBooster();
 
-    // 12. A fresh clock. The rebuilt level starts its time from zero: a replay on the same view
+    // 12. Objects the play makes as it goes (bombs, flames, boosters) made now, while loading,
+    // so that making them does not cost the frames of the play.
+    level.PoolManager().MakeReady();
+
+    // 13. A fresh clock. The rebuilt level starts its time from zero: a replay on the same view
     // must not inherit the seconds (or the end cooldown) of the last play.
     _remaining1MinTriggered = false;
     _elapsed = 0.0f;

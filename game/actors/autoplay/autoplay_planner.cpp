@@ -101,6 +101,7 @@ void WalkFrom(const AutoplayWorld& world, const DangerMap& danger, const Monster
     walk.steps.assign(world.Cells.size(), -1);
     walk.first.assign(world.Cells.size(), Vec2Int{});
     walk.order.clear();
+    walk.order.reserve(world.Cells.size());  // every cell at most once: the walk never grows it
     if (!world.Contains(world.Hero)) {
         return;
     }

@@ -46,7 +46,12 @@ bool IsStackable(BoosterType type) {
 
 }  // namespace
 
-DefaultBoosterManager::DefaultBoosterManager(ILevelManager& levelManager) : _levelManager(levelManager) {}
+DefaultBoosterManager::DefaultBoosterManager(ILevelManager& levelManager) : _levelManager(levelManager) {
+    // Every kind has its count from the start, so taking a first booster of a kind never allocates.
+    for (const auto& name : EnumNames(BoosterType{})) {
+        _stackableBoosters.emplace(name.value, 0);
+    }
+}
 
 int32_t DefaultBoosterManager::GetStackableBooster(BoosterType type) const {
     const auto found = _stackableBoosters.find(type);

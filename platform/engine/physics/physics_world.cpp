@@ -182,7 +182,10 @@ PhysicsBody PhysicsWorld::SharedBody(BodyType type) {
     PhysicsBody& shared = _impl->Shared(type);
     if (!shared.IsValid()) {
         shared = _impl->CreateBody({.type = type});
-        _impl->LiveBody({shared._slot, shared._generation}).shared = true;
+        BodySlot& slot = _impl->LiveBody({shared._slot, shared._generation});
+        slot.shared = true;
+        // A shared body holds the colliders of many: all the blocks, or all the flames at once.
+        slot.colliders.reserve(kCollidersPerSharedBody);
     }
     return shared;
 }
@@ -220,6 +223,19 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& world, PhysicsLayers layers)
     // clear after a step; clearing would walk every body, the thousands of blocks of a big map too.
     // A force API added here must clear its forces itself.
     _box2d.SetAutoClearForces(false);
+    // Slots for the bodies a level holds at once, each with room for a few colliders, made now:
+    // a bomb or a booster taking a body while the level plays then allocates nothing. They are
+    // handed out lowest first, as slots made one by one would be.
+    _bodies.resize(kBodyRoom);
+    for (BodySlot& slot : _bodies) {
+        slot.colliders.reserve(kCollidersPerBody);
+    }
+    _freeBodies.reserve(kBodyRoom);
+    for (std::uint32_t slot = kBodyRoom; slot-- > 0;) {
+        _freeBodies.push_back(slot);
+    }
+    _colliders.reserve(kColliderRoom);
+    _freeColliders.reserve(kColliderRoom);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -293,6 +309,10 @@ PhysicsBody PhysicsWorld::Impl::CreateBody(const BodyDef& def) {
     } else {
         slot = static_cast<std::uint32_t>(_bodies.size());
         _bodies.emplace_back();
+        // Room to free every slot there is, as for colliders below.
+        if (_freeBodies.capacity() < _bodies.size()) {
+            _freeBodies.reserve(std::max(_bodies.size(), 2 * _freeBodies.capacity()));
+        }
     }
     _bodies[slot].body = _box2d.CreateBody(&bodyDef);
     _bodies[slot].body->GetUserData().pointer = slot;

@@ -57,6 +57,57 @@ TEST(ComponentPoolTest, RemovingFromTheMiddleKeepsTheOthersReturnable) {
     EXPECT_EQ(pool->InactiveCount(), 3u);
 }
 
+TEST(DefaultPoolManagerTest, ReadyObjectsAreMadeBeforePlayAndHandedOutWithoutMakingMore) {
+    engine::Scene scene("ReadyTest");
+    engine::Node& parent = scene.CreateNode();
+    std::vector<EntityTemplate> templates;
+    templates.emplace_back("Crate", JsonReader("test", nlohmann::json::parse(R"({"pool": {"ready": 3}})")));
+    templates.emplace_back("HeavyCrate", JsonReader("test", nlohmann::json::object()));
+    auto creator = std::make_shared<DefaultEntityCreator>(EntityTemplates(std::move(templates)), parent);
+    creator->Register<Crate>();
+    creator->Register<HeavyCrate>();
+    const auto counts = creator->ReadyCounts();
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0].first, &EntityClass::Of<Crate>());
+    EXPECT_EQ(counts[0].second, 3u);
+
+    DefaultPoolManager pools(creator);
+    pools.MakeReady();
+    const ComponentPool<Entity>* pool = pools.FindPool(EntityClass::Of<Crate>());
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->InactiveCount(), 3u);
+    ASSERT_EQ(parent.ChildCount(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(parent.ChildAt(i).IsActiveSelf());
+    }
+
+    // Three at once come from the ready ones; making ready again (a replay) adds nothing.
+    for (int i = 0; i < 3; ++i) {
+        pools.Create(EntityClass::Of<Crate>());
+    }
+    pools.MakeReady();
+    EXPECT_EQ(parent.ChildCount(), 3u);
+    EXPECT_EQ(pool->ActiveCount(), 3u);
+    pools.Create(EntityClass::Of<Crate>());
+    EXPECT_EQ(parent.ChildCount(), 4u);
+}
+
+TEST(DefaultEntityCreatorTest, ANegativeReadyCountNamesItsField) {
+    engine::Scene scene("ReadyTest");
+    std::vector<EntityTemplate> templates;
+    templates.emplace_back("Crate",
+                           JsonReader("entities.json", nlohmann::json::parse(R"({"pool": {"ready": -1}})")));
+    DefaultEntityCreator creator(EntityTemplates(std::move(templates)), scene.CreateNode());
+    creator.Register<Crate>();
+    try {
+        creator.ReadyCounts();
+        FAIL() << "took a negative count";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("entities.json"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("ready"));
+    }
+}
+
 TEST(DefaultEntityCreatorTest, NamesTheClassThatCannotBeMade) {
     engine::Scene scene("CreatorTest");
     engine::Node& parent = scene.CreateNode();
