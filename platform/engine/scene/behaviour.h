@@ -50,6 +50,8 @@ class Behaviour {
     bool _receivesUpdates = true;
     /// Whether it is in its scene's list of behaviours the update pass visits.
     bool _inUpdatePass = false;
+    /// Passed over by the last update pass because its node was inactive.
+    bool _skippedAsInactive = false;
     bool _started = false;
     bool _destroyed = false;
 };

@@ -78,6 +78,10 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
         SetWorldPosition(world);
     }
     MarkChanged();
+    // From under an inactive parent to an active one: its behaviours update again.
+    if (IsActiveInWorld()) {
+        _scene->ReturnActiveSubtree(*this);
+    }
 }
 
 void Node::SetAsLastSibling() {
@@ -167,6 +171,14 @@ Color Node::WorldTint() const {
         tint = tint * node->_tint;
     }
     return tint;
+}
+
+void Node::SetActive(bool active) {
+    const bool woke = active && !_active;
+    _active = active;
+    if (woke && _scene != nullptr && IsActiveInWorld()) {
+        _scene->ReturnActiveSubtree(*this);
+    }
 }
 
 bool Node::IsActiveInWorld() const {

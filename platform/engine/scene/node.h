@@ -84,7 +84,7 @@ class Node {
 
     /// The node's own switch.
     bool IsActiveSelf() const { return _active; }
-    void SetActive(bool active) { _active = active; }
+    void SetActive(bool active);
     /// Active, with every parent active, and not destroyed: only such nodes update and draw.
     bool IsActiveInWorld() const;
 

@@ -94,7 +94,11 @@ void Scene::Update(float dt) {
     for (_passIndex = 0; _passIndex < _passEnd; ++_passIndex) {
         Behaviour* behaviour = _updatePass[_passIndex];
         Node& node = behaviour->GetNode();
-        if (behaviour->_destroyed || !node.IsActiveInWorld()) {
+        if (behaviour->_destroyed) {
+            continue;
+        }
+        if (!node.IsActiveInWorld()) {
+            behaviour->_skippedAsInactive = true;
             continue;
         }
         Guarded(node, "Update", [&] {
@@ -109,8 +113,12 @@ void Scene::Update(float dt) {
     }
     _updating = false;
     // A behaviour that has started and takes no updates has nothing left to do in the pass.
+    // So does one whose node was inactive and still is: it comes back when the node is activated.
     std::erase_if(_updatePass, [](Behaviour* behaviour) {
-        const bool leaves = behaviour->_destroyed || (behaviour->_started && !behaviour->_receivesUpdates);
+        const bool asleep = behaviour->_skippedAsInactive && !behaviour->GetNode().IsActiveInWorld();
+        const bool leaves =
+            behaviour->_destroyed || (behaviour->_started && !behaviour->_receivesUpdates) || asleep;
+        behaviour->_skippedAsInactive = false;
         behaviour->_inUpdatePass = !leaves;
         return leaves;
     });
@@ -140,6 +148,20 @@ void Scene::DrawNode(Node& node, DrawQueue& queue) {
     }
     for (std::size_t i = 0; i < node._children.size(); ++i) {
         DrawNode(*node._children[i], queue);
+    }
+}
+
+void Scene::ReturnActiveSubtree(Node& node) {
+    for (const auto& behaviour : node._behaviours) {
+        if (!behaviour->_inUpdatePass && !behaviour->_destroyed && behaviour->_creationOrder != 0 &&
+            (!behaviour->_started || behaviour->_receivesUpdates)) {
+            ReturnToUpdatePass(*behaviour);
+        }
+    }
+    for (const auto& child : node._children) {
+        if (child->_active && !child->_destroyRequested) {
+            ReturnActiveSubtree(*child);
+        }
     }
 }
 

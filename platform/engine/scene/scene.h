@@ -75,6 +75,9 @@ class Scene {
     /// Puts a started behaviour that was left out of the update pass back in, at its place in
     /// creation order. During a pass it still updates in that pass when its place is ahead.
     void ReturnToUpdatePass(Behaviour& behaviour);
+    /// Puts back in the pass the behaviours below `node`, now active in the world, that were left
+    /// out of it while their node was inactive.
+    void ReturnActiveSubtree(Node& node);
     void RequestDestroy(Node& node);
     void DestroyNow(Node& node);
     void DestroyPending();
@@ -84,7 +87,9 @@ class Scene {
     std::unique_ptr<Node> _root;
     std::vector<Behaviour*> _behaviours;
     /// The behaviours the update pass visits, in creation order: those not started yet and those
-    /// that receive updates.
+    /// that receive updates, of nodes active in the world. A behaviour whose node is inactive at a
+    /// pass leaves the list at the pass's end and comes back when its node is active again, so that
+    /// objects waiting in pools (a level holds dozens) cost a frame nothing.
     std::vector<Behaviour*> _updatePass;
     /// While a pass runs: the place it is at and the end of what it visits.
     std::size_t _passIndex = 0;

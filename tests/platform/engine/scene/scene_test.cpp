@@ -105,6 +105,57 @@ TEST(SceneTest, AQuietBehaviourTurnedOnAgainUpdatesInItsCreationOrderPlace) {
     EXPECT_EQ(log, (Log{"last.Update", "first.Update", "quiet.Update", "last.Update"}));
 }
 
+// Objects waiting in pools are inactive nodes: they leave the pass, and come back in creation order
+// when activated, moved under an active parent, or activated during a pass.
+TEST(SceneTest, BehavioursOfAnInactiveNodeComeBackInCreationOrderWhenItIsActive) {
+    Log log;
+    Scene scene("Test");
+    auto& first = scene.CreateNode().AddBehaviour<Probe>(log, "first");
+    Node& pooled = scene.CreateNode();
+    pooled.AddBehaviour<Probe>(log, "pooled");
+    pooled.CreateChild().AddBehaviour<Probe>(log, "part");
+    Node& shelf = scene.CreateNode();
+    shelf.SetActive(false);
+    Node& moved = shelf.CreateChild();
+    moved.AddBehaviour<Probe>(log, "moved");
+    auto& last = scene.CreateNode().AddBehaviour<Probe>(log, "last");
+    pooled.SetActive(false);
+    scene.Update(0.1f);
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Start", "first.Update", "last.Start", "last.Update", "first.Update",
+                        "last.Update"}));
+
+    // Activated during a pass, ahead of it: it updates in that pass.
+    log.clear();
+    first.onUpdate = [&] { pooled.SetActive(true); };
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Update", "pooled.Start", "pooled.Update", "part.Start", "part.Update",
+                        "last.Update"}));
+
+    // Put back and handed out again between passes; the moved one joins an active parent.
+    first.onUpdate = nullptr;
+    pooled.SetActive(false);
+    scene.Update(0.1f);
+    log.clear();
+    pooled.SetActive(true);
+    moved.SetParent(pooled);
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Update", "pooled.Update", "part.Update", "moved.Start", "moved.Update",
+                        "last.Update"}));
+
+    // Activated behind the pass: the next pass.
+    pooled.SetActive(false);
+    scene.Update(0.1f);
+    log.clear();
+    last.onUpdate = [&] { pooled.SetActive(true); };
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Update", "last.Update"}));
+    last.onUpdate = nullptr;
+    log.clear();
+    scene.Update(0.1f);
+    EXPECT_EQ(log, (Log{"first.Update", "pooled.Update", "part.Update", "moved.Update", "last.Update"}));
+}
+
 TEST(SceneTest, DestroyDuringUpdateWaitsForTheEndOfThePass) {
     Log log;
     Scene scene("Test");
