@@ -86,7 +86,7 @@ std::vector<std::string> Drawn(const std::shared_ptr<const engine::SkeletonData>
     pose.Update(time);
     std::vector<std::string> sprites;
     for (const engine::SkeletonDrawItem& item : pose.Pose()) {
-        sprites.push_back(item.sprite);
+        sprites.emplace_back(item.sprite);
     }
     return sprites;
 }

@@ -143,9 +143,10 @@ int main(int argc, char** argv) {
                 const double originX = column * cell + cell / 2.0;
                 const double originY = static_cast<double>(row) * cell + cell * 0.62;
                 for (const engine::SkeletonDrawItem& item : pose.Pose()) {
-                    const AtlasSprite* sprite = atlases.Find(item.sprite);
+                    const AtlasSprite* sprite = atlases.Find(std::string(item.sprite));
                     if (sprite == nullptr) {
-                        throw std::runtime_error("no sprite \"" + item.sprite + "\" in the atlases");
+                        throw std::runtime_error("no sprite \"" + std::string(item.sprite) +
+                                                 "\" in the atlases");
                     }
                     const double w = sprite->source.w * zoom / sprite->pixelsPerTile * std::abs(item.scaleX);
                     const double h = sprite->source.h * zoom / sprite->pixelsPerTile * std::abs(item.scaleY);

@@ -98,6 +98,8 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data) :
     if (!_data) {
         throw std::invalid_argument("data");
     }
+    // A pose has at most one item a slot: room for them all now, so posing never allocates.
+    _pose.reserve(_data->Slots().size());
 }
 
 void SkeletonAnimation::Play(std::string_view name, bool loop, std::function<void()> onComplete) {
@@ -264,7 +266,6 @@ std::span<const SkeletonDrawItem> SkeletonAnimation::Pose() const {
         if (count == _pose.size()) {
             _pose.emplace_back();
         }
-        // Assigned into the kept item, so its name reuses the string's room.
         SkeletonDrawItem& item = _pose[count++];
         item.sprite =
             _skin != nullptr ? _skin->Resolve(static_cast<int32_t>(i), **attachments[i]) : **attachments[i];
@@ -276,7 +277,6 @@ std::span<const SkeletonDrawItem> SkeletonAnimation::Pose() const {
         item.tint = colors[i];
         item.drawOrder = static_cast<int32_t>(i);
     }
-    // The items past the pose stay, so a slot that shows a picture again reuses its string's room.
     return {_pose.data(), count};
 }
 

@@ -23,7 +23,8 @@ namespace engine {
 
 /// One sprite of a pose, in the skeleton's space (its origin is the actor's position; y up).
 struct SkeletonDrawItem {
-    std::string sprite;
+    /// The picture's name, kept by the skeleton data (and valid as long as it is).
+    std::string_view sprite;
     float x = 0.0f;
     float y = 0.0f;
     /// Degrees, counter-clockwise.
@@ -96,7 +97,7 @@ class SkeletonAnimation {
     float _scaleX = 1.0f;
     std::optional<Track> _track;
 
-    // What Pose() returns, kept between calls so that its strings and room are reused.
+    // What Pose() returns, kept between calls so that its room is reused.
     mutable std::vector<SkeletonDrawItem> _pose;
 };
 

@@ -39,6 +39,11 @@ class TweenRunner::Snapshot {
     std::vector<std::shared_ptr<Tween>>* _tweens;
 };
 
+TweenRunner::TweenRunner() {
+    _tweens.reserve(kTweenRoom);
+    _snapshots.emplace_back().reserve(kTweenRoom);
+}
+
 void TweenRunner::Advance(float dt) {
     // Callbacks may start, stop or kill tweens while we walk: walk a copy, so tweens started now
     // wait for the next frame and stopped ones are simply skipped.

@@ -15,6 +15,12 @@ namespace engine {
 
 class TweenRunner {
   public:
+    /// Room for as many tweens at once as a busy screen plays, and the walk's copy of them, made up
+    /// front: starting one and walking them allocate nothing of the runner's own.
+    static constexpr std::size_t kTweenRoom = 64;
+
+    TweenRunner();
+
     /// Starts advancing `tween` from the next Advance. A tween started from inside Advance (by a
     /// callback) waits for the next frame. Throws std::invalid_argument("tween") for a null tween or
     /// one that already belongs to a sequence or a runner.
