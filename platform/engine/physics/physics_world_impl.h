@@ -25,14 +25,14 @@ struct SlotRef {
     friend bool operator==(const SlotRef&, const SlotRef&) = default;
 };
 
-/// One body. The slot is live while `body` is set; its generation grows each time it is freed, so
-/// handles to the old body stop matching.
 /// Room a world makes up front, so that a level's bodies and colliders come and go without allocating.
 inline constexpr std::uint32_t kBodyRoom = 256;
 inline constexpr std::size_t kCollidersPerBody = 2;
 inline constexpr std::size_t kCollidersPerSharedBody = 256;
 inline constexpr std::size_t kColliderRoom = 1024;
 
+/// One body. The slot is live while `body` is set; its generation grows each time it is freed, so
+/// handles to the old body stop matching.
 struct BodySlot {
     b2Body* body = nullptr;
     std::uint32_t generation = 0;

@@ -268,6 +268,7 @@ TextRenderer::Rendered TextRenderer::Compose(std::string_view text, const TextSt
                                                     static_cast<int>(style.horizontal)));
         DrawOver(_pictures[i].get(), block.get(), x, static_cast<int>(i) * lineSkip);
     }
+    _pictures.clear();  // the lines' pixels go; the list's room stays
 
     SurfacePtr canvas;
     if (style.shadow) {
